@@ -25,7 +25,9 @@ struct Layout {
 };
 
 std::string ManifestName(const AtlasSource& atlas) { return atlas.name + ".part"; }
-std::string PageName(const AtlasSource& atlas, size_t page) { return fmt::format("{}_{}.png", atlas.name, page); }
+std::string PageName(const AtlasSource& atlas, size_t page) {
+  return fmt::format("{}_{}.png", atlas.name, page);
+}
 
 Layout LayOut(const std::vector<Sprite>& sprites) {
   Layout layout;
@@ -68,7 +70,8 @@ Json EmptyManifest() { return {{"pages", Json::array()}, {"sprites", Json::array
 Json Manifest(const AtlasSource& atlas, const std::vector<Sprite>& sprites, const Layout& layout) {
   Json manifest = EmptyManifest();
   for (size_t i = 0; const PageLayout& page : layout.pages) {
-    manifest["pages"].push_back({{"file", PageName(atlas, i++)}, {"width", page.width}, {"height", page.height}});
+    manifest["pages"].push_back(
+        {{"file", PageName(atlas, i++)}, {"width", page.width}, {"height", page.height}});
   }
   for (size_t i = 0; i < sprites.size(); ++i) {
     Json entry = {{"name", atlas.pictures[i].name}};

@@ -57,7 +57,9 @@ void WriteContactSheet(const fs::path& folder, const fs::path& png, int cell) {
   const int rows = (count + columns - 1) / columns;
   const int stepX = cell + kGap;
   const int stepY = cell + kLabelHeight + kGap;
-  const auto areaOf = [&](int i) { return Region{kGap + i % columns * stepX, kGap + i / columns * stepY, cell, cell}; };
+  const auto areaOf = [&](int i) {
+    return Region{kGap + i % columns * stepX, kGap + i / columns * stepY, cell, cell};
+  };
 
   Image sheet(columns * stepX + kGap, rows * stepY + kGap);
   std::ranges::fill(sheet.pixels, kBackground);

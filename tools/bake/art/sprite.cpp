@@ -53,7 +53,8 @@ Sprite MakeSprite(const PictureSource& picture, const AtlasSource& atlas) {
 
 void Write(const Sprite& sprite, const fs::path& folder) {
   WriteFile(folder / kMetricsFile, sprite.metrics.dump());
-  for (size_t i = 0; i < sprite.images.size(); ++i) WriteFile(ImageFile(folder, i), EncodePng(sprite.images[i]));
+  for (size_t i = 0; i < sprite.images.size(); ++i)
+    WriteFile(ImageFile(folder, i), EncodePng(sprite.images[i]));
 }
 
 Sprite Read(const fs::path& folder) {
