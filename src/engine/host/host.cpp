@@ -87,6 +87,8 @@ Host& Host::Current() {
   return *current;
 }
 
+bool Host::IsRunning() { return current != nullptr; }
+
 void* Host::Find(const std::type_info& type) const {
   for (size_t i = services_.size(); i-- > 0;) {
     if (*services_[i].type == type) return services_[i].interface;

@@ -59,6 +59,7 @@ class Host {
   ~Host();
 
   static Host& Current();
+  static bool IsRunning();
 
   WallClock& Clock() { return clock_; }
   DataFolder& Data() { return data_; }

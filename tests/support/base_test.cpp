@@ -1,0 +1,24 @@
+#include "tests/support/base_test.h"
+
+namespace mg {
+
+BaseTest::BaseTest()
+    : options{.dataFolder = folder.Path(), .flushWrites = false, .seed = 1, .now = DateTime(2027, 3, 1, 10)} {
+  log::SetPrintedLevel(log::Level::Error);
+}
+
+BaseTest::~BaseTest() {
+  if (!errorsAllowed_) EXPECT_THAT(errors_.Lines(), testing::IsEmpty()) << "errors were logged";
+}
+
+void BaseTest::OverlayAsset(const std::string& relative, const std::string& content) {
+  options.assetOverlay[relative] = content;
+  if (Host::IsRunning()) Host::Current().OverlayAsset(relative, content);
+}
+
+void HostTest::Restart() {
+  if (host) options.now = host->Clock().Now();
+  host.emplace(options);
+}
+
+}  // namespace mg
