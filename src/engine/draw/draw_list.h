@@ -1,0 +1,48 @@
+// The picture of one frame as triangles in screen pixels, in as few batches as the overlaps allow. The list
+// keeps its memory from frame to frame.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/draw/texture.h"
+
+namespace mg {
+
+struct Vertex {
+  Vec2 position;
+  std::array<uint8_t, 4> color;  // RGBA
+  Vec2 uv;
+};
+
+class DrawList {
+ public:
+  // One draw call.
+  struct Batch {
+    const Texture* texture = nullptr;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+
+    // Adds a convex polygon.
+    void AddFan(std::span<const Vertex> corners);
+  };
+
+  void Reset(Vec2 screenSize);
+  // The batch for something that covers `bounds`: the earliest of that texture which is not drawn before
+  // anything already under `bounds`. Valid until the next call.
+  Batch& BatchFor(const Texture& texture, const Rect& bounds);
+  std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+
+ private:
+  static constexpr int kColumns = 64, kRows = 112;
+
+  std::vector<Batch> batches_;
+  size_t used_ = 0;
+  Vec2 tilesPerPixel_{0};
+  // For each tile of the screen, the last batch that draws on it.
+  std::array<int16_t, kColumns * kRows> topBatch_{};
+};
+
+}  // namespace mg
