@@ -1,0 +1,209 @@
+#include <algorithm>
+#include <optional>
+
+#include "core/data/data_controller.h"
+#include "core/data/game_tables.h"
+#include "core/data/save_file.h"
+#include "core/helpers/tool_helper.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/host/prefs.h"
+#include "meta/orders/daily_tasks_manager.h"
+#include "services/firebase/firebase_service_controller.h"
+
+namespace mg {
+namespace {
+
+constexpr int kWelcomeGems = 10;
+constexpr int kWelcomeGold = 10;
+constexpr char kPreparedSave[] = "data.dat";
+
+// The highest level that was ever saved; a save below it counts as damaged. So that a kill at any moment
+// condemns no good save, it goes down before a save is written and up only afterwards.
+constexpr char kKeptLevel[] = "CURRENT_PLAYER_LEVEL";
+
+int KeptLevel() { return Prefs::GetInt(kKeptLevel, 1); }
+
+void StoreKeptLevel(int level) {
+  Prefs::SetInt(kKeptLevel, level);
+  Prefs::Save();
+}
+
+std::optional<GameData> ReadBackUp() {
+  if (!kBackUpFile.Exists()) return std::nullopt;
+  try {
+    const std::string raw = kBackUpFile.ReadRaw();
+    GameData backUp = SaveFile::Decode(raw);
+    if (!backUp.IIDOnBoard.empty() && backUp.Level > 0) {
+      FirebaseServiceController::Instance()->LogUsingBackUpData(raw);
+      return backUp;
+    }
+    log::Warning("The backup holds no game");
+  } catch (const JsonError& error) {
+    log::Warning("The backup cannot be read: {}", error.what());
+  }
+  kBackUpFile.SetAside();
+  return std::nullopt;
+}
+
+void ResetDailyMissions() {
+  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance())
+  // missions->ReSetDailyMissions();
+}
+
+}  // namespace
+
+void DataController::SetGameData(GameData data) {
+  gameData = std::move(data);
+  hasRecord_ = true;
+}
+
+void DataController::SaveData(bool postData) {
+  shouldPostData = postData;
+  WriteSave();
+}
+
+void DataController::WriteSave() {
+  if (!hasRecord_) return;
+  gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
+}
+
+void DataController::SaveAsFreshStart() {
+  StoreKeptLevel(std::min(KeptLevel(), gameData.Level));
+  SaveData(false);
+}
+
+void DataController::LoadData(bool loadSceneDeco) {
+  PrepareGameData();
+  LoadLocalData();
+  // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
+  // WIRE(PlayerClassifyController): if (auto classes = PlayerClassifyController::Instance())
+  // classes->LoadData(); WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->LoadAdsData();
+  CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
+  if (loadSceneDeco) {
+    // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration",
+    // false, true);
+  }
+}
+
+void DataController::PrepareGameData() {
+  tables_->Prepare();
+  DailyTasksManager::Instance()->PrepareGameData();
+}
+
+void DataController::LoadLocalData() {
+  if (kSaveFile.Exists()) {
+    ReadSave();
+    CatchUpEnergy();
+    CheckDataValid();
+    ResumeSavedGame();
+  } else {
+    ResetGameDataFromBackUp();
+  }
+  if (gameData.IIDOnBoard1.empty()) gameData.IIDOnBoard1 = GameTables::FirstBoard(1);
+  log::Info("Done LoadLocalData");
+  isInitData = true;
+}
+
+void DataController::ReadSave() {
+  const std::string raw = kSaveFile.ReadRaw();
+  try {
+    SetGameData(SaveFile::Decode(raw));
+  } catch (const JsonError& error) {
+    log::Warning("System.Exception :{}", error.what());
+    FirebaseServiceController::Instance()->LogErrorDeserializeData(raw, error.what());
+    kSaveFile.SetAside();
+    ResetGameDataFromBackUp();
+  }
+}
+
+void DataController::CheckDataValid() {
+  const bool hasItems = !gameData.IIDOnBoard.empty();
+  if (!hasItems) FirebaseServiceController::Instance()->LogErrorBoard();
+  if (gameData.Level == 0) FirebaseServiceController::Instance()->LogEvent("LevelEqual0");
+
+  if (hasItems && gameData.Level >= std::max(1, KeptLevel())) {
+    log::Info("data is Valid");
+    // The record keeps its own time, by which the load tells whether a new day has begun.
+    GameData backUp = gameData;
+    backUp.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+    kBackUpFile.Write(backUp);
+  } else {
+    log::Warning("data is invalid");
+    kSaveFile.SetAside();
+    ResetGameDataFromBackUp();
+  }
+}
+
+void DataController::ResumeSavedGame() {
+  ReSetListGameCurrentTasks();
+  ReCheckGameTask();
+  if (KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
+
+  DailyTasksManager& orders = *DailyTasksManager::Instance();
+  orders.SetUpListItemTaskRequiredType();
+  if (ToolHelper::IsPassNextDay(gameData.SaveTime)) {
+    StartNewDay();
+    return;
+  }
+  if (gameData.ListCurrentDailyTasks.empty()) {
+    orders.ResetDailyTask();
+  } else {
+    orders.CheckDailyTaskTimeOut();
+  }
+  if (gameData.ListDailyMission.empty()) ResetDailyMissions();
+}
+
+void DataController::ResetGameDataFromBackUp() {
+  std::optional<GameData> backUp = ReadBackUp();
+  if (!backUp) {
+    ResetData();
+    return;
+  }
+  SetGameData(std::move(*backUp));
+  // Without the rows of its tasks the restored game would show no orders until the next launch.
+  ReSetListGameCurrentTasks();
+  DailyTasksManager::Instance()->SetUpListItemTaskRequiredType();
+  SaveAsFreshStart();
+}
+
+void DataController::ResetData() {
+  const PlayerLevelData* firstLevel = GetPlayerLevelData(1);
+  if (!firstLevel) throw std::runtime_error("the level table has no level 1");
+
+  GameData game(GameTables::FirstCurrencies());
+  game.IIDOnBoard = GameTables::FirstBoard(0);
+  game.IIDOnBoard1 = GameTables::FirstBoard(1);
+  game.CurrentTasks = firstLevel->TaskRequire;
+  game.ListInitItemIDs = GameTables::FirstDrops();
+  SetGameData(std::move(game));
+
+  ReSetListGameCurrentTasks();
+  AddGem(kWelcomeGems);
+  AddGold(kWelcomeGold);
+  DailyTasksManager::Instance()->ResetDailyTask();
+  ResetDailyMissions();
+  SaveAsFreshStart();
+}
+
+void DataController::OnResetLevel91() {
+  log::Info("{}", AssetPath(kPreparedSave));
+  try {
+    GameData prepared = SaveFile::Decode(ReadAsset(kPreparedSave).value_or(""));
+    if (prepared.IIDOnBoard.empty() || prepared.Level <= 0) throw JsonError("it holds no game");
+    SetGameData(std::move(prepared));
+  } catch (const JsonError& error) {
+    log::Error("Failed to load file: {}", error.what());
+    return;
+  }
+  log::Info("Use remote");
+  CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
+  ReSetListGameCurrentTasks();
+  ReCheckGameTask();
+  SaveAsFreshStart();
+  // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset",
+  // true, false);
+}
+
+}  // namespace mg

@@ -1,0 +1,78 @@
+#include "core/data/game_tables.h"
+
+#include "core/data/table_checks.h"
+#include "services/firebase/firebase_service_controller.h"
+#include "services/firebase/parse_table.h"
+
+namespace mg {
+namespace {
+
+FirebaseServiceController& Texts() { return *FirebaseServiceController::Instance(); }
+
+template <class Row>
+std::vector<Row> RequiredRows(const TableText& table) {
+  return ParseTable<std::vector<Row>>(table, HasUsableRows<Row>);
+}
+
+template <class Row>
+std::vector<Row> OptionalRows(const TableText& table) {
+  return ParseTable<std::vector<Row>>(table, RowsUsable<Row>);
+}
+
+bool StartsAtLevelOne(const std::vector<PlayerLevelData>& levels) {
+  return RowsUsable(levels) && std::ranges::count(levels, 1, &PlayerLevelData::Level) > 0;
+}
+
+}  // namespace
+
+void GameTables::Prepare() {
+  ListGameTasks.Append(RequiredRows<GameTask>(Texts().GetTaskData()), &GameTask::TaskID);
+  DoubleBubbleConfig = ParseTable<mg::DoubleBubbleConfig>(
+      Texts().GetDoubleBubbleConfig(), [](const auto& config) { return IsUsable(config); });
+  MilestonesDatas.Append(RequiredRows<MilestonesData>(Texts().GetMilestonesData()), &MilestonesData::ID);
+  DiscoveryList = OptionalRows<std::string>(Texts().GetDiscoveryList());
+  DiscoveryRewards.Append(OptionalRows<DiscoveryReward>(Texts().GetDiscoveryRewards()),
+                          &DiscoveryReward::Level);
+}
+
+const IndexedTable<std::string, ItemDataBase>& GameTables::ItemDataBases() {
+  if (items_.Empty()) items_.Append(RequiredRows<ItemDataBase>(Texts().GetItemData()), &ItemDataBase::ID);
+  return items_;
+}
+
+const IndexedTable<int, PlayerLevelData>& GameTables::PlayerLevelDatas() {
+  if (levels_.Empty()) {
+    levels_.Append(ParseTable<std::vector<PlayerLevelData>>(Texts().GetLevelData(), StartsAtLevelOne),
+                   &PlayerLevelData::Level);
+  }
+  return levels_;
+}
+
+const IndexedTable<int, KeyValueMaxLevel>& GameTables::ListInfoMaxLevel() {
+  if (chains_.Empty()) {
+    chains_.Append(RequiredRows<KeyValueMaxLevel>(Texts().GetInfoMaxLevel()), &KeyValueMaxLevel::GetKeyToInt);
+  }
+  return chains_;
+}
+
+const IndexedTable<std::string, ItemType8Config>& GameTables::ItemType8Configs() {
+  if (recipes_.Empty()) {
+    recipes_.Append(OptionalRows<ItemType8Config>(Texts().GetItemType8Config()), &ItemType8Config::ItemID);
+  }
+  return recipes_;
+}
+
+ItemList GameTables::FirstBoard(int board) {
+  return board == 0 ? RequiredRows<ItemPtr>(Texts().GetFirstBoardData())
+                    : OptionalRows<ItemPtr>(Texts().GetFirstBoardData1());
+}
+
+std::vector<InitItemIDs> GameTables::FirstDrops() {
+  return OptionalRows<InitItemIDs>(Texts().GetFirstDropsData());
+}
+
+std::vector<Collectible> GameTables::FirstCurrencies() {
+  return ParseShippedTable<Collectibles>("collectible_data").collectibles;
+}
+
+}  // namespace mg

@@ -1,0 +1,98 @@
+// The save record: all that the game remembers about the player. Fields are written in the order in which
+// they stand here, and one that a save lacks keeps its default.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/records/decoration_state.h"
+#include "core/records/ingame_item_data.h"
+#include "core/records/table_rows.h"
+
+namespace mg {
+
+struct Collectible {
+  int id = 0;  // see currency_id
+  int amount = 0;
+
+  RECORD(id, amount)
+};
+
+// "collectible_data": the currencies of a new game.
+struct Collectibles {
+  std::vector<Collectible> collectibles;
+
+  RECORD(collectibles)
+};
+
+// A daily order that the player holds: its task id and its start time. Its card shares it with the save.
+using HeldOrder = std::shared_ptr<KeyValue>;
+
+struct GameData {
+  static constexpr int MAX_ENERGY = 100;
+  // In the stamps and durations that default to it: nothing is running.
+  static constexpr int kNone = -1;
+
+  ItemList IIDOnBoard;
+  ItemList IIDOnBoard1;
+  ItemList IIDInInventory;
+  ItemList IIDInInventory1;
+  std::vector<InitItemIDs> ListInitItemIDs;
+  std::vector<InitItemIDs> ListInitItemIDs1;
+  ItemList ListItemInQueue;
+  std::vector<std::string> CurrentTasks;
+  std::vector<std::string> DoneTasks;
+  std::vector<std::string> CheckFADoneTasks;     // current tasks last found completable
+  std::vector<KeyValue> CurrentUnlockItemLevel;  // merge chain, highest level reached
+  std::vector<std::string> Tutorials;
+  std::vector<DecorationState> decorationStates;
+  std::vector<Collectible> collectibles;
+  std::vector<std::string> ListDiscoveryID;
+  std::vector<HeldOrder> ListCurrentDailyTasks;
+  std::vector<KeyValue> ListDailyMission;
+  std::vector<KeyValue> ListTimeStamp;
+  double EnergyTimeStamp;  // start of the running regeneration period
+  int Level = 1;
+  int Day = 1;  // the current milestone
+  int InventorySlot = 3;
+  int InventorySlotBought = 0;
+  int InventorySlotBoughtNewActive = 0;
+  double SaveTime = 0;
+  std::string userID;
+  std::string CurrentUnlockChest;  // instance id of the chest being unlocked
+  int PlayerTier = 0;
+  double AdsSpeedUpTimeStamp = 0;
+  float user_iap_value = 0;
+  int BuyEnergyByGem = 0;  // today's count
+  int DailyMissionMilstone = 0;
+  double InfinityEnergyTimeStamp = kNone;
+  int InfinityEnergyDuration = kNone;
+  int CurrentProgressPack = kNone;
+  double ProgressPackTimeStamp = kNone;
+  std::vector<KeyValue> ListIAP;  // product id, purchases
+  std::vector<KeyValue> ListIAPDaily;
+  int AdsFullCount = 0;
+
+  GameData();
+  explicit GameData(std::vector<Collectible> currencies);
+
+  ItemList& Board(int index) { return index == 0 ? IIDOnBoard : IIDOnBoard1; }
+  void ResetListDailyMission() { ListDailyMission.clear(); }
+
+  RECORD(IIDOnBoard, IIDOnBoard1, IIDInInventory, IIDInInventory1, ListInitItemIDs, ListInitItemIDs1,
+         ListItemInQueue, CurrentTasks, DoneTasks, CheckFADoneTasks, CurrentUnlockItemLevel, Tutorials,
+         decorationStates, collectibles, ListDiscoveryID, ListCurrentDailyTasks, ListDailyMission,
+         ListTimeStamp, EnergyTimeStamp, Level, Day, InventorySlot, InventorySlotBought,
+         InventorySlotBoughtNewActive, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
+         user_iap_value, BuyEnergyByGem, DailyMissionMilstone, InfinityEnergyTimeStamp,
+         InfinityEnergyDuration, CurrentProgressPack, ProgressPackTimeStamp, ListIAP, ListIAPDaily,
+         AdsFullCount)
+};
+
+// The record as plain JSON text, as the save files and the cloud copy hold it.
+std::string GameDataToJson(const GameData& data);
+// Throws when the text is not a save.
+GameData GameDataFromJson(std::string_view text);
+
+}  // namespace mg

@@ -1,0 +1,89 @@
+// The game's way to remote configuration, analytics and attribution. At launch it fetches the configuration
+// and then starts the load of the game's data; afterwards it hands out table texts and sends reports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/remote_config.h"
+#include "services/firebase/table_text.h"
+
+namespace mg {
+
+class FirebaseServiceController : public Singleton<FirebaseServiceController> {
+ public:
+  // Most tables then ignore their remote values. From the setting "remoteConfig.testMode".
+  bool isTestMode = false;
+  bool isFirebaseInited = false;
+
+  // Tables (firebase_service_controller.cpp): the remote value, else the shipped text. See ParseTable.
+  TableText GetItemData() const { return Table("Item_Data"); }
+  TableText GetTaskData() const { return Table("task_data"); }
+  TableText GetDoubleBubbleConfig() const { return Table("Double_Bubble_Config"); }
+  TableText GetMilestonesData() const { return Table("Milestones_Data"); }
+  TableText GetDiscoveryList() const { return Table("DiscoveryList"); }
+  TableText GetDiscoveryRewards() const { return Table("DiscoveryRewards"); }
+  TableText GetDailygameTask() const { return Table("DailyTask"); }
+  TableText GetFirstBoardData() const { return BoardTable("First_Board_Data"); }
+  TableText GetFirstBoardData1() const { return BoardTable("First_Board_Data1"); }
+  TableText GetFirstDropsData() const { return Table("First_Drops_Data"); }
+  TableText GetLevelData() const { return Table("Level_Data"); }
+  TableText GetInfoMaxLevel() const { return Table("Info_Max_Level"); }
+  TableText GetItemType8Config() const { return Table("Item_Type_8_Data"); }
+  TableText GetShopItemConfig() const { return Table("Shop_Item_Config"); }
+  TableText GetPlayerClassifyData() const;
+
+  std::vector<std::string> GetPlayTestIds() const;
+  bool IsTestDevice() const;
+  // The seconds between interstitials.
+  int GetNumberMaxShowAds() const;
+  bool GetEnableGiftCodeIOS() const;
+
+  // Analytics events (firebase_reports.cpp). Other events go straight to Service<Analytics>().
+  void LogEvent(const std::string& EventName);
+  // `name` is "coin", "gem" or "energy".
+  void LogEarn(const std::string& name, int amount, const std::string& source);
+  void LogSpend(const std::string& name, int amount, const std::string& source);
+  // Test devices do not send these three.
+  void LogUserGuideByStep(const std::string& txtKey);
+  void LogAdsShow(const std::string& adsName);
+  void LogAdsView(const std::string& adsName);
+  void LogStartDailyMission() { LogEvent("StartDailyMission"); }
+  void LogFinishDailyMission() { LogEvent("FinishDailyMission"); }
+  void LogSkipStory(const std::string& KeyText);
+  // Once for each task.
+  void LogEventTaskStart(const std::string& taskID);
+  void LogEventTaskEnd(const std::string& taskID);
+  void LogErrorDeserializeData(const std::string& data, const std::string& err);
+  void LogUsingBackUpData(const std::string& data);
+  void LogEventIAPOnTask(const std::string& packID);
+  void LogErrorBoard() { LogEvent("NoItemOnBoard"); }
+  // Boosters are not counted at present.
+  void LogEventBoosterUsed(const std::string& /*boosterID*/) {}
+  // The task id's digits as one number: "1_2_13" gives "1213".
+  static std::string ConvertTaskID2Number(const std::string& taskID);
+
+  // Attribution events (firebase_reports.cpp).
+  // The token of an event, from the setting "attribution.<event>".
+  static std::string EventToken(const std::string& event);
+  void LogFirstIAPAdjust();
+  void LogTutorialComplete();
+  void LogLevelComplete();
+  void LogEventLevel(const std::string& eventToken);
+  void LogEventRetention(const std::string& eventKey, const std::string& day);
+  void LogAdsFull5();
+  void LogAdsFull10();
+
+ private:
+  void OnRegistration() override;
+  Routine FetchAndLoad();
+  void OnDependenciesChecked(const RemoteConfig::Dependencies& result);
+  void OnFetchCompleted(const RemoteConfig::FetchResult& result);
+  void OnActivated(DateTime fetchTime);
+
+  TableText Table(const char* name) const;
+  TableText BoardTable(const char* name) const;
+};
+
+}  // namespace mg
