@@ -71,6 +71,9 @@ class Planner {
                               .wants = ComposeWants(lead, worth * share),
                               .rewards = {InTurn(design_.orderRewards, ordersComposed_++)}});
     }
+    if (const auto showpiece = design_.showpieces.find(level.number); showpiece != design_.showpieces.end()) {
+      level.orders.front().wants = {showpiece->second};
+    }
     if (std::ranges::count(design_.choreLevels, level.number)) {
       level.orders.push_back({.id = nextId(), .type = OrderType::WaitsForTask});
     }

@@ -159,6 +159,8 @@ Design ReadDesign(const std::filesystem::path& folder) {
     design.chains[chain.id] = chain;
   for (const auto& [level, gifts] : campaign.at("gifts").items())
     design.gifts[std::stoi(level)] = ReadRewards(gifts);
+  for (const auto& [level, item] : campaign.at("showpieces").items())
+    design.showpieces[std::stoi(level)] = ReadItem(item);
   return design;
 }
 

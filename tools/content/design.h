@@ -146,6 +146,7 @@ struct Design {
   std::vector<int> furniture;
   Pace pace;
   std::map<int, std::vector<Reward>> gifts;
+  std::map<int, ItemId> showpieces;
   int secondBoardLevel = 0;
   std::vector<int> choreLevels;
   std::vector<Reward> orderRewards;

@@ -1,4 +1,4 @@
-// marigold-content: derives the long tables and the order titles from the design and writes them into
+// marigold-content: derives the long tables and the repeated texts from the design and writes them into
 // assets/.
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 #include "tools/content/pace.h"
 #include "tools/content/tables.h"
-#include "tools/content/titles.h"
+#include "tools/content/texts.h"
 
 namespace mg::content {
 namespace {
@@ -23,9 +23,9 @@ void WriteAssets(const std::filesystem::path& assets, const Design& design, cons
   }
   for (const auto& language : std::filesystem::directory_iterator(assets / "text")) {
     const Json texts = ReadJson(language);
-    const Json titled = WithOrderTitles(texts, design, campaign);
+    const Json derived = WithDerivedTexts(texts, design, campaign);
     // Language files are kept sorted by key.
-    if (titled != texts) Write(language, nlohmann::json(titled).dump(2) + "\n");
+    if (derived != texts) Write(language, nlohmann::json(derived).dump(2) + "\n");
   }
 }
 

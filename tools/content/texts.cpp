@@ -1,9 +1,11 @@
-#include "tools/content/titles.h"
+#include "tools/content/texts.h"
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 #include <span>
+
+#include "tools/content/tables.h"
 
 namespace mg::content {
 namespace {
@@ -19,7 +21,7 @@ std::vector<std::string> Pool(const Json& texts, int chain) {
 
 }  // namespace
 
-Json WithOrderTitles(const Json& texts, const Design& design, const Campaign& campaign) {
+Json WithDerivedTexts(const Json& texts, const Design& design, const Campaign& campaign) {
   Json result = texts;
   std::map<int, size_t> turns;
   for (const Level& level : std::span(campaign).subspan(design.opening.size())) {
@@ -29,6 +31,9 @@ Json WithOrderTitles(const Json& texts, const Design& design, const Campaign& ca
       const std::vector<std::string> pool = Pool(texts, chain);
       if (!pool.empty()) result[order.id + "_title"] = InTurn(pool, turns[chain]++);
     }
+  }
+  for (const std::string item : DiscoveryTable(design)) {
+    if (texts.contains("des_" + item)) result["Info_" + item] = texts["des_" + item];
   }
   return result;
 }
