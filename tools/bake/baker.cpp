@@ -3,6 +3,7 @@
 #include "tools/bake/art/atlas.h"
 #include "tools/bake/output_folder.h"
 #include "tools/bake/parallel.h"
+#include "tools/bake/sound/mixer.h"
 
 namespace mg::bake {
 namespace {
@@ -25,6 +26,22 @@ int BakeArt(const fs::path& source, const fs::path& output, const Cache& cache) 
   return changed;
 }
 
+int BakeSounds(const fs::path& source, const fs::path& output, const Cache& cache) {
+  auto scores = ListFolder(source);
+  std::erase_if(scores, [](const fs::path& file) { return file.extension() != ".json"; });
+  OutputFolder folder(output, cache);
+  std::atomic<int> changed = 0;
+  ParallelFor(scores.size(), [&](size_t i) {
+    const std::string name = scores[i].path().stem().string() + ".wav";
+    const std::string text = ReadFile(scores[i]);
+    changed += folder.Require(Hash({"sound", name, text}), [&](const fs::path& to) {
+      WriteFile(to / name, EncodeWav(Mix(ParseScore(text, scores[i]))));
+    });
+  });
+  folder.Finish();
+  return changed;
+}
+
 // Relative links, so that an edited table needs no build and the checkout can be moved.
 void LinkTheRest(const fs::path& source, const fs::path& output) {
   for (const auto& entry : ListFolder(output)) {
@@ -43,7 +60,8 @@ BakeReport BakeAssets(const fs::path& source, const fs::path& output, const Cach
   if (!fs::is_directory(source)) throw SourceError(source, "no such folder");
   fs::create_directories(output);
   LinkTheRest(source, output);
-  const BakeReport report{.atlases = BakeArt(source / kArt, output / kAtlases, cache)};
+  const BakeReport report{.atlases = BakeArt(source / kArt, output / kAtlases, cache),
+ .sounds = BakeSounds(source / kSound, output / kSound, cache)};
   if (report.atlases + report.sounds > 0) cache.Prune();
   return report;
 }
