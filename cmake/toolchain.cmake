@@ -40,9 +40,15 @@ function(marigold_library name)
   target_link_libraries(${name} PUBLIC fmt::fmt)
 endfunction()
 
+# What ./run builds: everything but the tests.
+add_custom_target(programs)
+
 # A program that lands in the build folder, beside the baked assets.
 function(marigold_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+  if(NOT name MATCHES "-tests$")
+    add_dependencies(programs ${name})
+  endif()
 endfunction()

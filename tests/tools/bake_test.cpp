@@ -57,7 +57,8 @@ class Baker : public testing::Test {
 
   Pixel Texel(const Json& region, int x, int y) const {
     const std::string page = Index()["pages"][region[0].get<int>()]["file"];
-    return DecodePng(ReadFile(root / "out/atlases" / page)).At(region[1].get<int>() + x, region[2].get<int>() + y);
+    return DecodePng(ReadFile(root / "out/atlases" / page))
+        .At(region[1].get<int>() + x, region[2].get<int>() + y);
   }
 
   fs::path root;
@@ -83,11 +84,13 @@ TEST_F(Baker, TrimsBleedsAndGreysWithStraightAlpha) {
 }
 
 TEST_F(Baker, KeepsSolidEdgesSolidAndNineSlicesWhole) {
-  Put("art/A/white.svg", Drawing(R"(<rect width="8" height="8" fill="#fff"/>)", R"(viewBox="0 0 8 8" data-scale="1.3")"));
+  Put("art/A/white.svg",
+      Drawing(R"(<rect width="8" height="8" fill="#fff"/>)", R"(viewBox="0 0 8 8" data-scale="1.3")"));
   Put("art/A/frame.svg", Drawing(kRedSquare, R"(viewBox="0 0 20 20" data-slice="1 2 3 4")"));
   Bake();
 
-  for (const int at : {-1, 0, 9, 10}) EXPECT_EQ(Texel(Entry("white")["region"], at, at), (Pixel{255, 255, 255, 255}));
+  for (const int at : {-1, 0, 9, 10})
+    EXPECT_EQ(Texel(Entry("white")["region"], at, at), (Pixel{255, 255, 255, 255}));
   EXPECT_EQ(Entry("frame")["content"], Json({0, 0, 20, 20}));
   EXPECT_EQ(Entry("frame")["slice"], Json({1, 2, 3, 4}));
 }

@@ -61,7 +61,7 @@ BakeReport BakeAssets(const fs::path& source, const fs::path& output, const Cach
   fs::create_directories(output);
   LinkTheRest(source, output);
   const BakeReport report{.atlases = BakeArt(source / kArt, output / kAtlases, cache),
- .sounds = BakeSounds(source / kSound, output / kSound, cache)};
+                          .sounds = BakeSounds(source / kSound, output / kSound, cache)};
   if (report.atlases + report.sounds > 0) cache.Prune();
   return report;
 }

@@ -50,7 +50,9 @@ void CloseLoop(Samples& samples, size_t length) {
   samples.resize(length);
 }
 
-float LevelAt(const Stereo& sound, size_t i) { return std::max(std::abs(sound[0][i]), std::abs(sound[1][i])); }
+float LevelAt(const Stereo& sound, size_t i) {
+  return std::max(std::abs(sound[0][i]), std::abs(sound[1][i]));
+}
 
 double Peak(const Stereo& sound) {
   float peak = 0;
@@ -99,7 +101,7 @@ void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
 Stereo Mix(const Score& score) {
   Stereo sound;
   for (const Track& track : score.tracks) AddTrack(sound, track);
-  for (int side = 0; Samples& channel : sound) {
+  for (int side = 0; Samples & channel : sound) {
     channel.resize(channel.size() + ToSamples(kReverbSeconds));
     AddReverb(channel, score.reverb, side++);
     RemoveRumble(channel);

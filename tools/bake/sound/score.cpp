@@ -33,7 +33,8 @@ std::optional<std::string_view> CutAfter(std::string_view& text, char mark) {
 double ParsePositive(std::string_view text) {
   double number = 0;
   const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, number).ptr != end || number <= 0) Refuse(text, "is not a number above 0");
+  if (std::from_chars(text.data(), end, number).ptr != end || number <= 0)
+    Refuse(text, "is not a number above 0");
   return number;
 }
 
@@ -68,7 +69,8 @@ class TrackReader {
 
  private:
   void CheckBarLine(std::string_view line) const {
-    if (std::abs(std::remainder(beat_, beatsPerBar_)) > kBeatTolerance) Refuse(line, "has a bar of the wrong length");
+    if (std::abs(std::remainder(beat_, beatsPerBar_)) > kBeatTolerance)
+      Refuse(line, "has a bar of the wrong length");
   }
 
   void ReadWord(std::string_view word) {
@@ -82,7 +84,8 @@ class TrackReader {
     const auto others = CutAfter(chord, '+');
     const std::string_view target = CutAfter(chord, '>').value_or("");
     const double hertz = ParseHertz(chord);
-    notes.push_back({start, {hertz, target.empty() ? hertz : ParseHertz(target), length_ * secondsPerBeat_}, strength});
+    notes.push_back(
+        {start, {hertz, target.empty() ? hertz : ParseHertz(target), length_ * secondsPerBeat_}, strength});
     if (others) ReadChord(*others, start + strum_, strength);
   }
 
