@@ -113,8 +113,7 @@ void DataController::RemoveItemInQueue(ItemPtr iid) {
 
 void DataController::SetCurrentUnlockChest(const std::string& InstanceID) {
   gameData.CurrentUnlockChest = InstanceID;
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance())
-  // board->EnableAllChestCanOpen(InstanceID.empty());
+  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->EnableAllChestCanOpen(InstanceID.empty());
 }
 
 void DataController::CheckCurrentUnlockChest(const std::string& InstanceID) {

@@ -47,8 +47,7 @@ std::optional<GameData> ReadBackUp() {
 }
 
 void ResetDailyMissions() {
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance())
-  // missions->ReSetDailyMissions();
+  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
 }
 
 }  // namespace
@@ -78,12 +77,11 @@ void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
   // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
-  // WIRE(PlayerClassifyController): if (auto classes = PlayerClassifyController::Instance())
-  // classes->LoadData(); WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->LoadAdsData();
+  // WIRE(PlayerClassifyController): if (auto classes = PlayerClassifyController::Instance()) classes->LoadData();
+  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->LoadAdsData();
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   if (loadSceneDeco) {
-    // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration",
-    // false, true);
+    // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration", false, true);
   }
 }
 
@@ -202,8 +200,7 @@ void DataController::OnResetLevel91() {
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
   SaveAsFreshStart();
-  // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset",
-  // true, false);
+  // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset", true, false);
 }
 
 }  // namespace mg

@@ -53,8 +53,7 @@ void DataController::ReCheckGameTask() {
   CheckCanDropBubble();
   DailyTasksManager::Instance()->CheckNewDailyUnlock();
   After(RealSeconds(kMarkItemsDelay), [] {
-    // WIRE(GamePlayController): if (auto board = GamePlayController::Instance())
-    // board->CheckItemOnBoardTask();
+    // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
   });
 }
 

@@ -31,8 +31,7 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
   SetEnergy(SaturatingAdd(Energy(), value));
   if (UpdateUI) Broadcast(Msg::OnDataChange);
   if (value < 0) {
-    // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance())
-    // missions->OnAddDailyMissionsDataValue(3, 1);
+    // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->OnAddDailyMissionsDataValue(3, 1);
   }
 }
 
@@ -83,8 +82,7 @@ void DataController::UpdateInfinityEnergy() {
   if (IsInfinityEnergy) return;
   SetInfinityEnergyTimeStamp(GameData::kNone);
   SetInfinityEnergyDuration(GameData::kNone);
-  // WIRE(TopBarController): if (auto topBar = TopBarController::Instance())
-  // topBar->ActiveUnlimitedEnergyUI(false);
+  // WIRE(TopBarController): if (auto topBar = TopBarController::Instance()) topBar->ActiveUnlimitedEnergyUI(false);
 }
 
 void DataController::AddListIAP(const std::string& iD) {

@@ -68,7 +68,6 @@ void SetRectTransform(Node& node, const Node& target);
 // After `seconds` of real time.
 void DelaySetActive(Node& node, bool active, float seconds);
 
-// WIRE(Http): add GetHtmlFromUri(address): a blocking GET giving the body's first 80 characters, NUL-padded;
-// "" on failure.
+// WIRE(Http): add GetHtmlFromUri(address): a blocking GET giving the body's first 80 characters, NUL-padded; "" on failure.
 
 }  // namespace mg::ToolHelper

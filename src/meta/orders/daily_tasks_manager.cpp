@@ -103,8 +103,7 @@ void DailyTasksManager::AddNewListCurrentDailyTasks(const std::vector<Group>& gr
     }
   }
   MarkBoardItems();
-  // WIRE(NewTaskUIController): if (auto strip = NewTaskUIController::Instance())
-  // strip->ResetCurrentDailyTasks();
+  // WIRE(NewTaskUIController): if (auto strip = NewTaskUIController::Instance()) strip->ResetCurrentDailyTasks();
 }
 
 void DailyTasksManager::ResetDailyTask1Type(HeldOrder order, bool IsDoneTask) {
@@ -133,8 +132,7 @@ void DailyTasksManager::CheckDailyTaskTimeOut() {
 void DailyTasksManager::ResetNewDayData() {
   Data().GetGameData().BuyEnergyByGem = 0;
   ResetDailyTask();
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance())
-  // missions->ReSetDailyMissions();
+  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
 }
 
 std::vector<DailyTasksManager::Group> DailyTasksManager::UnlockedGroups() const {

@@ -65,8 +65,7 @@ void FirebaseServiceController::LogEventTaskStart(const std::string& taskID) {
   const std::string reported = taskID + "start";
   if (Prefs::HasKey(reported)) return;
   Prefs::SetString(reported, "");
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" +
-  // taskID, "tastart"));
+  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" + taskID, "tastart"));
   ReportTask("level_start", taskID);
 }
 
