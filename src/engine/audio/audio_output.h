@@ -19,6 +19,8 @@ class IAudioOutput : public IService {
   virtual void SetPaused(Voice voice, bool paused) = 0;
   // A paused voice has not ended.
   virtual bool HasEnded(Voice voice) const = 0;
+  // Holds every voice while the game is in the background.
+  virtual void SetSuspended(bool /*suspended*/) {}
 };
 
 // The asset that holds a clip.

@@ -22,8 +22,7 @@ class Mixer : public IAudioOutput {
   void SetPaused(Voice voice, bool paused) override;
   bool HasEnded(Voice voice) const override { return ChannelOf(voice) == kNoChannel; }
 
-  // Holds every voice while the game is in the background.
-  void SetSuspended(bool suspended);
+  void SetSuspended(bool suspended) override;
 
  private:
   static constexpr int kChannels = 32;

@@ -1,0 +1,143 @@
+#include "tools/drive/commands.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <ostream>
+
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+
+namespace mg {
+namespace {
+
+constexpr double kLongestWait = 7 * kSecondsPerDay;
+constexpr double kLongestAbsence = 36'500.0 * kSecondsPerDay;
+constexpr int kLastFinger = 9;
+constexpr int kMostNotches = 100;
+constexpr size_t kAny = SIZE_MAX;
+
+// A rectangle from its top left, and a point of it that a touch reaches.
+struct TargetRecord {
+  std::string name;
+  int x, y, w, h, tapX, tapY;
+  RECORD(name, x, y, w, h, tapX, tapY)
+};
+
+int Finger(const Command& command, size_t index) {
+  return index < command.Count() ? static_cast<int>(command.Number(index, 0, kLastFinger)) : 0;
+}
+
+void Tap(Driver& driver, Command& command) {
+  const bool atPoint = command.Count() == 2 && command.IsNumber(0);
+  driver.Tap(atPoint ? command.Point(0) : driver.Locate(command.Rest()));
+}
+
+void Drag(Driver& driver, Command& command) {
+  if (command.Count() == 2) return driver.Drag(command.Word(0), command.Word(1));
+  driver.Drag(command.Point(0), command.Point(2));
+}
+
+void PressKey(Driver& driver, Command& command) {
+  const std::string& key = command.Word(0);
+  if (key != "enter" && key != "backspace") throw DriverError("the keys are enter and backspace");
+  driver.Press(key == "enter" ? KeyCode::Enter : KeyCode::Backspace);
+}
+
+void DescribeUi(Driver& driver, Command& command) {
+  const Screen screen = driver.Look();
+  std::vector<TargetRecord> targets;
+  for (const Screen::Target& target : screen.Targets()) {
+    const glm::ivec2 corner = glm::round(target.rect.min), size = glm::round(target.rect.Size());
+    const glm::ivec2 point = target.point;
+    targets.push_back({target.node->name, corner.x, corner.y, size.x, size.y, point.x, point.y});
+  }
+  command.Answer("scene", driver.GetStage().ActiveScene().name);
+  command.Answer("timeScale", Time::Scale());
+  command.Answer("targets", targets);
+  command.Answer("texts", screen.Texts());
+}
+
+void DescribeState(Driver&, Command& command) {
+  // WIRE(GameData): command.Answer("save", the save record in memory);
+  command.AnswerJson("save", "null");
+}
+
+void DescribeSounds(Driver& driver, Command& command) {
+  command.Answer("sounds", driver.Sounds().Take());
+  command.Answer("looping", driver.Sounds().Looping());
+}
+
+struct Verb {
+  std::string_view name, arguments, effect;
+  size_t fewest, most;
+  void (*run)(Driver& driver, Command& command);
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", "S", "runs S seconds of frames", 1, 1,
+     [](Driver& driver, Command& command) { driver.Wait(command.Number(0, 0, kLongestWait)); }},
+    {"away", "S", "pauses the game, moves the wall clock on by S seconds and resumes", 1, 1,
+     [](Driver& driver, Command& command) { driver.Away(command.Number(0, -kLongestAbsence, kLongestAbsence)); }},
+    {"tap", "X Y | NAME", "presses and releases; NAME may be Ancestor/Name", 1, kAny, Tap},
+    {"drag", "X Y X Y | NAME NAME", "presses, moves and releases", 2, 4, Drag},
+    {"down", "X Y [F]", "presses finger F", 2, 3,
+     [](Driver& driver, Command& command) { driver.Down(command.Point(0), Finger(command, 2)); }},
+    {"move", "X Y [F]", "moves finger F", 2, 3,
+     [](Driver& driver, Command& command) { driver.Move(command.Point(0), Finger(command, 2)); }},
+    {"up", "[F]", "lifts finger F", 0, 1, [](Driver& driver, Command& command) { driver.Up(Finger(command, 0)); }},
+    {"wheel", "X Y N", "turns the mouse wheel N notches away from the player", 3, 3,
+     [](Driver& driver, Command& command) {
+       driver.Wheel(command.Point(0), command.Number(2, -kMostNotches, kMostNotches));
+     }},
+    {"type", "TEXT", "types into the focused field", 1, kAny,
+     [](Driver& driver, Command& command) { driver.Type(command.Rest()); }},
+    {"key", "enter | backspace", "presses a key", 1, 1, PressKey},
+    {"ui", "", "the scene, the time scale, what can be touched and the texts shown", 0, 0, DescribeUi},
+    {"state", "", "the save record as it is in memory", 0, 0, DescribeState},
+    {"errors", "", "the errors logged so far", 0, 0,
+     [](Driver& driver, Command& command) { command.Answer("errors", driver.Errors()); }},
+    {"sounds", "", "the sounds heard since the last time, and those looping now", 0, 0, DescribeSounds},
+    {"urls", "", "the addresses opened so far", 0, 0,
+     [](Driver& driver, Command& command) { command.Answer("urls", driver.OpenedUrls()); }},
+    {"shot", "FILE", "writes a PNG", 1, kAny, [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
+    {"quit", "", "quits as closing the window does", 0, 0,
+     [](Driver& driver, Command&) { driver.GetGame().GetHost().RequestQuit(); }},
+};
+
+void Dispatch(Driver& driver, Command& command) {
+  const Verb* verb = std::ranges::find(kVerbs, command.Name(), &Verb::name);
+  if (verb == std::end(kVerbs)) throw DriverError(fmt::format("unknown command {}", command.Name()));
+  if (command.Count() < verb->fewest || command.Count() > verb->most) {
+    throw DriverError(fmt::format("usage: {} {}", verb->name, verb->arguments));
+  }
+  verb->run(driver, command);
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, const std::string& line) {
+  try {
+    Command command(line);
+    Dispatch(driver, command);
+    return fmt::format(R"({{"ok":true{}}})", command.Answers());
+  } catch (const std::exception& error) {
+    return fmt::format(R"({{"ok":false,"error":{}}})", ToJson(error.what()));
+  }
+}
+
+void RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
+  for (std::string line; out && !driver.GetGame().GetHost().QuitRequested() && std::getline(in, line);) {
+    if (line.find_first_not_of(" \t\r") != line.npos) out << RunCommand(driver, line) << std::endl;
+  }
+}
+
+std::string DescribeCommands() {
+  std::string text = "Commands, one a line on standard input:";
+  for (const Verb& verb : kVerbs) {
+    text += fmt::format("\n  {:<28}{}", fmt::format("{} {}", verb.name, verb.arguments), verb.effect);
+  }
+  return text;
+}
+
+}  // namespace mg
