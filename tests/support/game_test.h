@@ -5,10 +5,14 @@
 
 namespace mg {
 
+struct GameData;
+
 class GameTest : public DrivenTest {
  protected:
   // Returns with the first scene loaded and no frame run.
   void Start() { Launch(RegisterScenes); }
+  // The same for a returning player, with this as the saved game.
+  void Start(const GameData& save);
 };
 
 }  // namespace mg

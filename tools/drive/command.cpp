@@ -46,8 +46,4 @@ Vec2 Command::Point(size_t index) const {
   return {Number(index, -kFarthestPixel, kFarthestPixel), Number(index + 1, -kFarthestPixel, kFarthestPixel)};
 }
 
-void Command::AnswerJson(std::string_view field, std::string_view json) {
-  answers_ += fmt::format(",\"{}\":{}", field, json);
-}
-
 }  // namespace mg

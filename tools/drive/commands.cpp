@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/data_controller.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 
@@ -59,8 +60,8 @@ void DescribeUi(Driver& driver, Command& command) {
 }
 
 void DescribeState(Driver&, Command& command) {
-  // WIRE(GameData): command.Answer("save", the save record in memory);
-  command.AnswerJson("save", "null");
+  if (!DataController::Instance()) throw DriverError("the game has no save record yet");
+  command.Answer("save", DataController::Instance()->GetGameData());
 }
 
 void DescribeSounds(Driver& driver, Command& command) {
