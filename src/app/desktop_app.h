@@ -1,4 +1,5 @@
-// The game in a desktop window. Minimising the window pauses it; closing it, or a signal to end, saves and quits.
+// The game in a desktop window. Minimising the window pauses it; closing it, or a signal to end, saves and
+// quits.
 #pragma once
 
 #include "app/game.h"

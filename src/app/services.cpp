@@ -4,12 +4,20 @@
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/system_fonts.h"
+#include "platform/sandbox/sandbox_analytics.h"
+#include "platform/sandbox/sandbox_attribution.h"
+#include "platform/sandbox/sandbox_native_preferences.h"
+#include "platform/sandbox/sandbox_remote_config.h"
 
 namespace mg {
 
 void ProvideServices(Host& host) {
   // A service may use those provided before it, also while it is destroyed.
   host.Provide<IFonts>(std::make_unique<SystemFonts>());
+  host.Provide<NativePreferences>(std::make_unique<SandboxNativePreferences>());
+  host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
+  host.Provide<Analytics>(std::make_unique<SandboxAnalytics>());
+  host.Provide<Attribution>(std::make_unique<SandboxAttribution>());
 }
 
 void ProvideDesktopServices(Host& host) {

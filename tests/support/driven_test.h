@@ -1,5 +1,5 @@
-// What StageTest and GameTest share: a driver, and a player's actions under short names. An action that cannot
-// be done throws, which fails the test there and then. Names are those of tools/drive/screen.h.
+// What StageTest and GameTest share: a driver, and a player's actions under short names. An action that
+// cannot be done throws, which fails the test there and then. Names are those of tools/drive/screen.h.
 #pragma once
 
 #include "tests/support/base_test.h"

@@ -1,4 +1,5 @@
-// The whole game, as a player meets it. Set `options`, overlay assets or write files into `folder`, then Start.
+// The whole game, as a player meets it. Set `options`, overlay assets or write files into `folder`, then
+// Start.
 #pragma once
 
 #include "tests/support/driven_test.h"

@@ -23,7 +23,9 @@ class Command {
   double Number(size_t index, double min, double max) const;
   Vec2 Point(size_t index) const;
 
-  void Answer(std::string_view field, const auto& value) { answers_ += "," + ToJson(field) + ":" + ToJson(value); }
+  void Answer(std::string_view field, const auto& value) {
+    answers_ += "," + ToJson(field) + ":" + ToJson(value);
+  }
   // Each field with a comma before it.
   const std::string& Answers() const { return answers_; }
 

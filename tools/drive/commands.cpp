@@ -79,14 +79,17 @@ constexpr Verb kVerbs[] = {
     {"wait", "S", "runs S seconds of frames", 1, 1,
      [](Driver& driver, Command& command) { driver.Wait(command.Number(0, 0, kLongestWait)); }},
     {"away", "S", "pauses the game, moves the wall clock on by S seconds and resumes", 1, 1,
-     [](Driver& driver, Command& command) { driver.Away(command.Number(0, -kLongestAbsence, kLongestAbsence)); }},
+     [](Driver& driver, Command& command) {
+       driver.Away(command.Number(0, -kLongestAbsence, kLongestAbsence));
+     }},
     {"tap", "X Y | NAME", "presses and releases; NAME may be Ancestor/Name", 1, kAny, Tap},
     {"drag", "X Y X Y | NAME NAME", "presses, moves and releases", 2, 4, Drag},
     {"down", "X Y [F]", "presses finger F", 2, 3,
      [](Driver& driver, Command& command) { driver.Down(command.Point(0), Finger(command, 2)); }},
     {"move", "X Y [F]", "moves finger F", 2, 3,
      [](Driver& driver, Command& command) { driver.Move(command.Point(0), Finger(command, 2)); }},
-    {"up", "[F]", "lifts finger F", 0, 1, [](Driver& driver, Command& command) { driver.Up(Finger(command, 0)); }},
+    {"up", "[F]", "lifts finger F", 0, 1,
+     [](Driver& driver, Command& command) { driver.Up(Finger(command, 0)); }},
     {"wheel", "X Y N", "turns the mouse wheel N notches away from the player", 3, 3,
      [](Driver& driver, Command& command) {
        driver.Wheel(command.Point(0), command.Number(2, -kMostNotches, kMostNotches));
@@ -101,7 +104,8 @@ constexpr Verb kVerbs[] = {
     {"sounds", "", "the sounds heard since the last time, and those looping now", 0, 0, DescribeSounds},
     {"urls", "", "the addresses opened so far", 0, 0,
      [](Driver& driver, Command& command) { command.Answer("urls", driver.OpenedUrls()); }},
-    {"shot", "FILE", "writes a PNG", 1, kAny, [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
+    {"shot", "FILE", "writes a PNG", 1, kAny,
+     [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
     {"quit", "", "quits as closing the window does", 0, 0,
      [](Driver& driver, Command&) { driver.GetGame().GetHost().RequestQuit(); }},
 };

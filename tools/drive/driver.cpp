@@ -109,7 +109,8 @@ void Driver::Tap(Vec2 pixel) {
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   Down(from);
-  for (int move = 1; move <= kDragMoves; ++move) Move(glm::mix(from, to, static_cast<float>(move) / kDragMoves));
+  for (int move = 1; move <= kDragMoves; ++move)
+    Move(glm::mix(from, to, static_cast<float>(move) / kDragMoves));
   RunFrames(kDragRestFrames);
   Up();
 }

@@ -68,7 +68,8 @@ std::vector<Node*> Screen::Find(std::string_view name) const {
 }
 
 std::optional<Vec2> Screen::Reach(const Node& node) const {
-  if (const auto point = ReachWithin(node.WorldRect().Intersection({Vec2(0), stage_.Size()}), node)) return point;
+  if (const auto point = ReachWithin(node.WorldRect().Intersection({Vec2(0), stage_.Size()}), node))
+    return point;
   // Its parts may lie outside its own rectangle, or only a sliver of it may show in a list.
   for (const DrawOrder::Entry& entry : order_.Entries()) {
     if (!entry.node->hittable || !entry.touchable || !Reaches(entry.node, node)) continue;

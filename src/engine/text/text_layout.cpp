@@ -1,11 +1,12 @@
 #include "engine/text/text_layout.h"
 
-#include <bit>
 #include <charconv>
 #include <span>
 
 #include "engine/scene/stage.h"
 #include "engine/text/glyph_cache.h"
+
+#include "engine/data/utf8.h"
 
 namespace mg {
 namespace {
@@ -17,22 +18,6 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.865f;  // Puts capitals in the middle of a line's box.
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSlack = 0.5f;  // Pixels.
-
-char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t kReplacement = 0xfffd;
-  const auto lead = static_cast<uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t code = lead & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
-    code = code << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
-  }
-  return code;
-}
 
 // Takes a colour tag off the front of `text`, if one stands there.
 bool TakeTag(std::string_view& text, std::optional<Color>& color) {

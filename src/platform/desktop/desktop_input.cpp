@@ -16,7 +16,8 @@ void DesktopInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       return HandleMouseButton(event.button);
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) input_.Move(Pixel(event.motion.x, event.motion.y), kMouseFinger);
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        input_.Move(Pixel(event.motion.x, event.motion.y), kMouseFinger);
       return;
     case SDL_MOUSEWHEEL:
       return input_.Wheel(Pixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);

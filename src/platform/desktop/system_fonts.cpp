@@ -29,7 +29,8 @@ Font OpenFont(const char* file) {
 // The inked part of a rendered line whose pen stood at `pen`.
 GlyphBitmap Crop(const SDL_Surface& line, glm::ivec2 pen) {
   const auto coverage = [&](int x, int y) -> uint8_t {
-    return static_cast<const uint32_t*>(line.pixels)[y * line.pitch / sizeof(uint32_t) + x] >> line.format->Ashift;
+    return static_cast<const uint32_t*>(line.pixels)[y * line.pitch / sizeof(uint32_t) + x] >>
+           line.format->Ashift;
   };
   int left = line.w, top = line.h, right = 0, bottom = 0;
   for (int y = 0; y < line.h; ++y) {

@@ -61,7 +61,8 @@ Window::Window(const char* videoDrivers, const char* title, bool shown)
 
   const glm::ivec2 size = shown ? SizeForDisplay() : kSmallestSize;
   const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+  window_.reset(
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) throw StartError(fmt::format("cannot open the window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
