@@ -1,0 +1,145 @@
+#include "core/bus/delay_send_message.h"
+#include "core/clock/global_timer.h"
+#include "core/helpers/tool_helper.h"
+#include "tests/support/core_test.h"
+
+namespace mg {
+namespace {
+
+struct Probe : Component, IMessageHandle, ITimer {
+  std::function<void()> heard;
+  int skipped = 0;
+  bool gone = false;
+
+  void Handle(const Message&) override { heard(); }
+  void OnTick() override { heard(); }
+  void OnAddTime(int sec) override { skipped += sec; }
+  bool IsNull() const override { return gone; }
+};
+
+class SubscribersTest : public CoreTest {
+ protected:
+  SubscribersTest() { Launch(); }
+
+  Probe& Make(char name, std::function<void(Probe&)> then = {}) {
+    Probe& probe = Spawn<Probe>();
+    probe.heard = [this, name, then, &probe] {
+      calls_ += name;
+      if (then) then(probe);
+    };
+    return probe;
+  }
+  std::string Send() {
+    Broadcast(Msg::OnGainExp);
+    return Calls();
+  }
+  std::string Calls() { return std::exchange(calls_, {}); }
+
+ private:
+  std::string calls_;
+};
+using BusTest = SubscribersTest;
+using ClockTest = SubscribersTest;
+
+TEST_F(BusTest, CallsTheNewestFirstAndSurvivesChangesDuringASend) {
+  Probe& a = Make('a');
+  Probe& b = Make('b');
+  Probe& late = Make('l');
+  Probe& c = Make('c', [&](Probe& self) {
+    Unsubscribe(self, {Msg::OnGainExp});
+    Unsubscribe(b, {Msg::OnGainExp});
+    Subscribe(late, {Msg::OnGainExp});
+  });
+  for (Probe* probe : {&a, &b, &a, &c}) Subscribe(*probe, {Msg::OnGainExp});
+  EXPECT_EQ(Send(), "ca");
+  EXPECT_EQ(Send(), "la");
+
+  late.node().Destroy();
+  Spawn<MessageManager>();
+  Run(0.1);
+  EXPECT_EQ(Send(), "a");
+  EXPECT_EQ(FindObjects<MessageManager>().size(), 1u);
+}
+
+TEST_F(BusTest, AReceiversFailureEndsTheSendAndReachesTheSender) {
+  Subscribe(Make('a'), {Msg::OnGainExp});
+  Subscribe(Make('b', [](Probe&) { Message{}.As<SkinChange>(); }), {Msg::OnGainExp});
+  EXPECT_THROW(Send(), std::bad_variant_access);
+  EXPECT_EQ(Calls(), "b");
+}
+
+TEST_F(BusTest, DelayedMessagesWaitInGameTime) {
+  Subscribe(Make('a'), {Msg::OnGainExp});
+  auto& sender = Spawn<DelaySendMessage>();
+  sender.delay = 2;
+  sender.voskMessageType = Msg::OnGainExp;
+  MessageManager::Instance()->SendMessageWithDelay({Msg::OnGainExp}, 1);
+  Time::SetScale(0);
+  Run(3);
+  EXPECT_EQ(Calls(), "");
+  Time::SetScale(1);
+  Run(1.5);
+  EXPECT_EQ(Calls(), "a");
+  Run(5);
+  EXPECT_EQ(Calls(), "a");
+}
+
+TEST_F(ClockTest, TicksEveryLiveSubscriberOnceAStep) {
+  GlobalTimer& clock = *GlobalTimer::Instance();
+  Probe& immortal = Make('i');
+  Probe& dead = Make('d');
+  Probe& added = Make('n');
+  dead.gone = true;
+  clock.SubcribeImmortalTimer(immortal);
+  clock.SubcribeITimer(Make('a', [&](Probe& self) {
+    clock.UnSubcribeITimer(self);
+    clock.SubcribeITimer(added);
+    throw std::runtime_error("broken");
+  }));
+  clock.SubcribeITimer(dead);
+  clock.SubcribeITimer(Make('b'));
+  Run(2);
+  EXPECT_EQ(Calls(), "abnibni");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+
+  clock.OnAddTime(3600);
+  EXPECT_EQ(added.skipped, 3600);
+  EXPECT_EQ(immortal.skipped + dead.skipped, 0);
+
+  Broadcast(Msg::OnBackToMergeScene);
+  Run(1);
+  EXPECT_EQ(Calls(), "i");
+}
+
+TEST_F(ClockTest, StandsStillAtTimeScaleZeroUntilFocusChanges) {
+  GlobalTimer::Instance()->SubcribeITimer(Make('a'));
+  const double before = GameNow();
+  Time::SetScale(0);
+  Run(10);
+  EXPECT_EQ(GameNow(), before);
+  EXPECT_EQ(Calls(), "");
+  stage->SetFocused(false);
+  EXPECT_EQ(GameNow(), ToolHelper::ConvertToUnixTimeNow());
+}
+
+TEST_F(ClockTest, ResetsTheDayAtMidnightAndOnceAfterDaysAway) {
+  const auto resetsWithin = [this](double seconds) {
+    Save().BuyEnergyByGem = 2;
+    Data().AddListIAPDaily("pack");
+    Run(seconds);
+    return Save().BuyEnergyByGem == 0 && !Data().IsBuyIAPDailyPack("pack");
+  };
+  Skip(14 * kSecondsPerHour - 10);
+  stage->SetFocused(true);
+  EXPECT_FALSE(resetsWithin(8));
+  EXPECT_TRUE(resetsWithin(3));
+  EXPECT_FALSE(resetsWithin(5));
+
+  Skip(3 * kSecondsPerDay);
+  stage->SetPaused(false);
+  EXPECT_TRUE(resetsWithin(1));
+  EXPECT_FALSE(resetsWithin(5));
+}
+
+}  // namespace
+}  // namespace mg

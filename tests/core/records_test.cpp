@@ -1,0 +1,100 @@
+#include "core/records/game_data.h"
+#include "core/records/item_data_base.h"
+#include "tests/support/base_test.h"
+
+namespace mg {
+namespace {
+
+using testing::ElementsAre;
+using RecordsTest = HostTest;
+
+TEST_F(RecordsTest, NumbersReadWithPointOrCommaAndRejectEverythingElse) {
+  EXPECT_EQ((KeyValue{"", "12"}).GetValueToInt(), 12);
+  EXPECT_EQ((KeyValue{"", "1,5"}).GetValueToDouble(), 1.5);
+  EXPECT_EQ(NumberText(857210400.125), "857210400.125");
+  for (const char* text : {"1.5", "", "12x", "2147483648"}) EXPECT_THROW(ParseInt(text), NumberFormatError);
+  for (const char* text : {"nan", "inf", "1,2,3"}) EXPECT_FALSE(TryParseDouble(text)) << text;
+}
+
+TEST_F(RecordsTest, IdsAndCellNamesParseSafely) {
+  EXPECT_EQ(ItemId::Of("209_4_1"), (ItemId{209, 4, 1}));
+  for (const char* text : {"Coin", "", "1_2", "1_2_", "1_x_3", "901_10_1_3"})
+    EXPECT_FALSE(ItemId::TryParse(text));
+  EXPECT_EQ(Point("4_2"), Point(30));
+  EXPECT_EQ(Point(8, 6).ToArrayIndex(), 62);
+  EXPECT_THROW(Point("4"), NumberFormatError);
+}
+
+TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
+  const GameData data = GameDataFromJson(R"({"IIDOnBoard": [null, {"ID": "1_1_1"}, {"ID": "1_1_1"}]})");
+  EXPECT_EQ(data.InventorySlot, 3);
+  EXPECT_EQ(data.InfinityEnergyDuration, -1);
+  ASSERT_EQ(data.IIDOnBoard.size(), 2u);
+  EXPECT_THAT(data.IIDOnBoard[0]->InstanceID, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(data.IIDOnBoard[0]->InstanceID, data.IIDOnBoard[1]->InstanceID);
+}
+
+TEST_F(RecordsTest, StockRefillsByWholePeriods) {
+  const ItemDataBase row{.MaxStackSubType = 3,
+                         .DropPerStackSubType = 2,
+                         .SubTypeRecharge = 60,
+                         .NumberDropPerStack = 2,
+                         .MaxStack = 3,
+                         .StackRecharge = 60};
+  const struct {
+    double age;
+    int stock;
+    double stampMove;
+  } cases[] = {{59, 0, 0}, {130, 4, 120}, {500, 6, 480}, {-100, 0, 0}, {6e11, 6, 6e11}};
+  for (const auto& [age, stock, stampMove] : cases) {
+    SCOPED_TRACE(age);
+    IngameItemData item;
+    item.SetCurrentItemCandrop(row, age);
+    item.SetCurrentSubTypeItemCandrop(row, age);
+    EXPECT_EQ(item.CurrentItemCandrop, stock);
+    EXPECT_EQ(item.CurrentSubTypeItemCandrop, stock);
+    EXPECT_EQ(item.DropItemTimeStamp, stampMove);
+    EXPECT_EQ(item.SubTypeDropTimeStamp, stampMove);
+    EXPECT_EQ(item.Stack, stock > 0);
+  }
+}
+
+TEST_F(RecordsTest, PityCountersForceDropsAndTheLastOneWins) {
+  const ItemDataBase row{.DropItem = {{"a", "100"}, {"b", "0"}, {"c", "0"}},
+                         .DropItemPoint = {{"a", "9"}, {"b", "2"}, {"c", "2"}}};
+  IngameItemData item;
+  std::string drops;
+  for (int i = 0; i < 3; ++i) drops += item.GetItemCanDropID(row);
+  EXPECT_EQ(drops, "aac");
+  EXPECT_THAT(item.DropItemPoint, ElementsAre(KeyValue{"a", "8"}, KeyValue{"b", "1"}, KeyValue{"c", "2"}));
+}
+
+TEST_F(RecordsTest, ARollPastTheWeightsGivesTheFirstDropOrNothingForAProducer) {
+  const std::vector<KeyValue> weights = {{"a", "0"}, {"b", "60"}};
+  const ItemDataBase row{
+      .SubTypeDrop = weights, .SubTypeDropPoint = {{"a", "1"}, {"b", "1"}}, .DropItem = weights};
+  IngameItemData item;
+  std::map<std::string, int> tapped, produced;
+  for (int i = 0; i < 1000; ++i) {
+    ++tapped[item.GetItemCanDropID(row)];
+    ++produced[item.GetItemSubTypeCanDropID(row)];
+  }
+  EXPECT_NEAR(tapped["b"], 606, 60);
+  EXPECT_EQ(tapped["a"] + tapped["b"], 1000);
+  EXPECT_NEAR(produced[""], 394, 60);
+  EXPECT_EQ(produced["a"], 0) << "a producer's counters never carry over";
+}
+
+TEST_F(RecordsTest, FurnitureShowsOneSkinAtATime) {
+  DecorationState piece(7, {0, 0, 0, 25});
+  EXPECT_FALSE(piece.CanApplySkin(0));
+  EXPECT_FALSE(piece.CanApplySkin(3));
+  piece.SetSkin(1);
+  piece.SetSkin(2);
+  piece.SetSkin(9);
+  EXPECT_EQ(piece.Skin(), 2);
+  EXPECT_THAT(piece.skins, ElementsAre(0, 0, 1, -1));
+}
+
+}  // namespace
+}  // namespace mg

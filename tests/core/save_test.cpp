@@ -1,0 +1,202 @@
+#include <filesystem>
+
+#include "core/data/save_file.h"
+#include "engine/host/prefs.h"
+#include "tests/support/core_test.h"
+
+namespace mg {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveTest : public CoreTest {
+ protected:
+  static int KeptLevel() { return Prefs::GetInt("CURRENT_PLAYER_LEVEL", 1); }
+  static GameData OnDisk() { return SaveFile::Decode(kSaveFile.ReadRaw()); }
+  static std::string Spoilt(const std::function<void(GameData&)>& spoil) {
+    GameData data = Save();
+    spoil(data);
+    return SaveFile::Encode(data);
+  }
+
+  // Leaves a backup at level 2 with 200 coins and a save at level 3 with 300.
+  void PlayTwoLaunches() {
+    for (const int level : {2, 3}) {
+      if (host) Kill();
+      Launch();
+      Data().SetLevel(level);
+      Data().SetGold(level * 100);
+      Data().SaveData();
+    }
+  }
+};
+
+TEST_F(SaveTest, AFirstLaunchMakesANewGameThatTheNextOneReadsBack) {
+  Launch();
+  EXPECT_EQ(Data().Gold(), 60);
+  EXPECT_EQ(Data().Gem(), 10);
+  EXPECT_THAT(Save().CurrentTasks, ElementsAre("0_1_1", "0_1_2"));
+  EXPECT_EQ(Save().IIDOnBoard.at(0)->Point, Point(4, 3));
+  EXPECT_EQ(Save().ListInitItemIDs.size(), 1u);
+  EXPECT_THAT(kSaveFile.ReadRaw(), testing::Not(testing::HasSubstr("IIDOnBoard")));
+  EXPECT_FALSE(kBackUpFile.Exists());
+
+  const std::string before = GameDataToJson(Save());
+  Kill();
+  Skip(60);
+  Launch();
+  EXPECT_EQ(GameDataToJson(Save()), before);
+  EXPECT_EQ(SaveFile::Decode(kBackUpFile.ReadRaw()).SaveTime, Save().SaveTime + 60);
+  EXPECT_EQ(Events("level_start").size(), 2u);
+}
+
+TEST_F(SaveTest, AnUnusableSaveIsSetAsideAndTheBackupTakesOver) {
+  PlayTwoLaunches();
+  const std::pair<std::string, const char*> cases[] = {
+      {Spoilt([](GameData& data) { data.Level = 2; }), "UsingBackUpData"},
+      {kSaveFile.ReadRaw().substr(0, 200), "ErrorDeserializeData"},
+      {Spoilt([](GameData& data) { data.IIDOnBoard.clear(); }), "NoItemOnBoard"},
+      {Spoilt([](GameData& data) { data.Level = 0; }), "LevelEqual0"},
+  };
+  for (const auto& [content, event] : cases) {
+    SCOPED_TRACE(event);
+    Kill();
+    folder.Write("data.dat", content);
+    Launch();
+    EXPECT_EQ(Data().Gold(), 200);
+    EXPECT_EQ(OnDisk().Level, 2);
+    EXPECT_EQ(KeptLevel(), 2);
+    EXPECT_EQ(Events(event).size(), 1u);
+    EXPECT_EQ(host->Data().Read("data.dat.damaged"), content);
+    host->Data().Remove("data.dat.damaged");
+  }
+}
+
+TEST_F(SaveTest, AMissingSaveIsRestoredWithItsOrders) {
+  PlayTwoLaunches();
+  host->Data().Remove("data.dat");
+  Kill();
+  Launch();
+  EXPECT_EQ(Data().Gold(), 200);
+  EXPECT_TRUE(Data().GetCurrentTaskData("0_1_1"));
+}
+
+TEST_F(SaveTest, WithNoUsableBackupTheNewGameSurvivesLaterLaunches) {
+  PlayTwoLaunches();
+  folder.Write("dataBackUp.dat", Spoilt([](GameData& data) { data.IIDOnBoard.clear(); }));
+  folder.Write("data.dat", "");
+  Kill();
+  Launch();
+  EXPECT_EQ(Data().Level(), 1);
+  Data().SetGold(77);
+  Quit();
+  Launch();
+  EXPECT_EQ(Data().Gold(), 77);
+}
+
+TEST_F(SaveTest, TheKeptLevelRisesOnlyWithAWrittenSave) {
+  Launch();
+  Data().SetLevel(2);
+  const std::string obstacle = folder.Path() + "/data.dat.tmp";
+  std::filesystem::create_directory(obstacle);
+  Data().SaveData();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(OnDisk().Level, 1);
+  EXPECT_EQ(KeptLevel(), 1);
+
+  std::filesystem::remove(obstacle);
+  Data().SaveData();
+  EXPECT_EQ(KeptLevel(), 2);
+}
+
+TEST_F(SaveTest, PauseAndQuitSaveButNeverBeforeTheLoad) {
+  Launch();
+  Data().SetGold(5);
+  stage->SetPaused(true);
+  Kill();
+
+  Boot();
+  Data().AddDoneTutorial("early");
+  stage->SetPaused(true);
+  Quit();
+  Launch();
+  EXPECT_EQ(Data().Gold(), 5);
+}
+
+TEST_F(SaveTest, ANewDayIsNoticedAtLoadAndWhenQuittingAfterSleepingThroughMidnight) {
+  Launch();
+  for (const bool sleptThrough : {false, true}) {
+    Save().BuyEnergyByGem = 3;
+    Data().AddListIAP("pack");
+    if (sleptThrough) Skip(kSecondsPerDay);
+    Quit();
+    if (!sleptThrough) Skip(kSecondsPerDay);
+    Launch();
+    EXPECT_EQ(Save().BuyEnergyByGem, 0);
+    EXPECT_FALSE(Data().IsBuyIAPDailyPack("pack"));
+    EXPECT_TRUE(Data().IsBuyIAPPack("pack"));
+  }
+}
+
+TEST_F(SaveTest, TheLoadPaysEnergyForTimeAwayOnce) {
+  const struct {
+    int energy;
+    double away;
+    int loaded;
+    double stampMove;
+  } cases[] = {
+      {40, 1000, 48, 960}, {99, 86400, 100, 120}, {150, 1000, 150, 0}, {40, -1000, 40, 0}, {-9, 0, 0, 0}};
+  Launch();
+  for (const auto& [energy, away, loaded, stampMove] : cases) {
+    SCOPED_TRACE(testing::Message() << energy << " after " << away);
+    Data().SetEnergy(energy);
+    Data().SaveData();
+    const double stamp = Save().EnergyTimeStamp = Save().SaveTime - away;
+    Quit();
+    Launch();
+    EXPECT_EQ(Data().Energy(), loaded);
+    EXPECT_EQ(Save().EnergyTimeStamp, stamp + stampMove);
+  }
+}
+
+TEST_F(SaveTest, TheLoadMendsTasksAndBoards) {
+  Launch();
+  Save().CurrentTasks = {"9_9_9", "0_1_2"};
+  Save().IIDOnBoard1.clear();
+  Data().AddDoneTutorial("901_10_1_3");
+  Kill();
+  Launch();
+  EXPECT_THAT(Save().CurrentTasks, ElementsAre("0_1_2", "0_1_1"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9_9_9")));
+  EXPECT_EQ(Save().IIDOnBoard1.size(), 1u);
+  EXPECT_EQ(Data().CurrentBoard, 1);
+}
+
+TEST_F(SaveTest, TheDeveloperResetTakesThePreparedSaveOrChangesNothing) {
+  Launch();
+  OverlayAsset("data.dat", "rubbish");
+  Data().OnResetLevel91();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(Data().Gold(), 60);
+
+  OverlayAsset("data.dat", Spoilt([](GameData& data) { data.Level = 91; }));
+  Data().OnResetLevel91();
+  EXPECT_EQ(OnDisk().Level, 91);
+  EXPECT_EQ(KeptLevel(), 91);
+}
+
+TEST_F(SaveTest, RetentionIsReportedOnTheFirstThirdAndSeventhDayBack) {
+  for (int launch = 0; launch < 18; ++launch) {
+    Launch();
+    Quit();
+    Skip(kSecondsPerDay / 2);
+  }
+  std::vector<std::string> days;
+  for (const auto& line : SandboxLines("attribution")) {
+    days.push_back(line["event"]["partnerParameters"]["User_retention"]);
+  }
+  EXPECT_THAT(days, ElementsAre("1", "3", "7"));
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,137 @@
+#include <filesystem>
+
+#include "platform/analytics.h"
+#include "platform/sandbox/event_log.h"
+#include "services/firebase/firebase_service_controller.h"
+#include "tests/support/core_test.h"
+
+namespace mg {
+namespace {
+
+using nlohmann::json;
+
+class FirebaseServiceTest : public CoreTest {
+ protected:
+  static FirebaseServiceController& Firebase() { return *FirebaseServiceController::Instance(); }
+
+  void Serve(const json& values) { folder.Write("sandbox/remote_config.json", values.dump()); }
+  // Fetched in one launch, and so active from the start of the next.
+  void LaunchWithActive(const json& values) {
+    Serve(values);
+    Launch();
+    Run(0.2);
+    Kill();
+    std::filesystem::remove(folder.Path() + "/data.dat");
+    Launch();
+  }
+};
+
+TEST_F(FirebaseServiceTest, TheLoadDoesNotWaitForFetchedValues) {
+  Serve({{"task_data",
+          json::parse(R"([{"TaskID": "0_1_1", "TaskType": 7}, {"TaskID": "0_1_1"}, {"TaskID": "0_1_2"}])")},
+         {"Item_Data", ""}});
+  Launch();
+  EXPECT_EQ(Data().GetGameTaskData("0_1_1")->TaskType, 0);
+  EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 5);
+  Run(0.2);
+  EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 150);
+
+  Kill();
+  Launch();
+  EXPECT_EQ(Data().GetGameTaskData("0_1_1")->TaskType, 7);
+  EXPECT_FALSE(Firebase().GetItemData().isRemote);
+}
+
+TEST_F(FirebaseServiceTest, BadRemoteTablesGiveWayToTheShippedOnes) {
+  LaunchWithActive({
+      {"task_data", "[{"},
+      {"Level_Data", json::parse(R"([{"Level": 2}])")},
+      {"First_Board_Data", json::parse(R"([{"ID": "1_1_1", "Point": {"X": 9, "Y": 0}}])")},
+      {"Double_Bubble_Config", json::object()},
+      {"Item_Data", json::parse(R"([{"ID": "1_1_1", "DropItem": [{"Key": "1_1_2", "Value": "often"}]}])")},
+  });
+  EXPECT_EQ(Data().ListGameCurrentTasks.size(), 2u);
+  EXPECT_EQ(Save().IIDOnBoard.at(0)->ID, "9_2_1");
+  EXPECT_EQ(Data().DoubleBubbleConfig().UnlockLevelID, 2);
+  EXPECT_TRUE(Data().GetItemDataBase("2_1_1"));
+  EXPECT_EQ(TakeErrors().size(), 5u);
+}
+
+TEST_F(FirebaseServiceTest, TheShippedTablesWouldBeAcceptedAsRemoteOnes) {
+  options.assetOverlay.clear();
+  json values;
+  for (const char* name :
+       {"Item_Data", "task_data", "Double_Bubble_Config", "Milestones_Data", "DiscoveryList",
+        "DiscoveryRewards", "DailyTask", "First_Board_Data", "First_Board_Data1", "First_Drops_Data",
+        "Level_Data", "Info_Max_Level", "Item_Type_8_Data"}) {
+    values[name] = ShippedTable(name).text;
+  }
+  LaunchWithActive(values);
+  ASSERT_TRUE(Firebase().GetItemData().isRemote);
+  const ItemDataBase* item = Data().GetItemDataBase(Save().IIDOnBoard.at(0)->ID);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(Data().GetInfoMaxLevel(item->ItemTypeID));
+  EXPECT_FALSE(Data().GetType8Config("no such item"));
+}
+
+TEST_F(FirebaseServiceTest, TestModeKeepsOnlyTheSettingsAndThePlayerClassesRemote) {
+  options.settingsJson = R"({"remoteConfig": {"testMode": true}})";
+  LaunchWithActive({{"task_data", "x"},
+                    {"Player_Classify_Data", "x"},
+                    {"Time_Show_Ads", (1LL << 32) + 7},
+                    {"EnableGiftCodeIOS", 1}});
+  EXPECT_FALSE(Firebase().GetTaskData().isRemote);
+  EXPECT_EQ(Firebase().GetPlayerClassifyData().text, "x");
+  EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 7);
+  EXPECT_TRUE(Firebase().GetEnableGiftCodeIOS());
+}
+
+TEST_F(FirebaseServiceTest, TheGameLoadsWhateverTheServiceDoes) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"dependencies", "fail", false},  {"dependencies", "silent", true},     {"remoteConfig", "fail", false},
+      {"remoteConfig", "silent", true}, {"remoteConfig", "throttled", false},
+  };
+  for (const auto& [service, mode, waits] : cases) {
+    options.settingsJson = json{{"sandbox", {{service, mode}}}}.dump();
+    SCOPED_TRACE(options.settingsJson);
+    Boot();
+    Run(4.5);
+    EXPECT_EQ(Data().isInitData, !waits);
+    Run(1);
+    EXPECT_TRUE(Data().isInitData);
+    EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 5);
+    Kill();
+  }
+}
+
+TEST_F(FirebaseServiceTest, TestDevicesSkipOnlyTutorialAndAdEvents) {
+  options.device.id = "tester";
+  Serve({{"test_ids", {{"ids", {"tester"}}}}});
+  Launch();
+  Firebase().LogAdsShow("before");
+  Run(0.2);
+  Firebase().LogAdsShow("after");
+  Firebase().LogUserGuideByStep("step");
+  Firebase().LogSpend("gem", 3, "gem_spend_speedUp");
+  Firebase().LogEventIAPOnTask("pack");
+
+  EXPECT_EQ(json(Events("ads_show")), json::parse(R"([{"source_ads_show": "before"}])"));
+  EXPECT_TRUE(Events("UserGuideByStep").empty());
+  EXPECT_EQ(Events("spend_virtual_currency").at(0),
+            (json{{"virtual_currency_name", "gem"}, {"value", 3}, {"item_name", "gem_spend_speedUp"}}));
+  EXPECT_EQ(Events("iap_on_task").at(0)["level_name"], "0_1_2");
+}
+
+TEST_F(FirebaseServiceTest, TheEventFileStaysBoundedAndKeepsTheNewestWholeLines) {
+  Launch();
+  const std::string padding(2000, 'x');
+  constexpr int kCount = 600;
+  for (int i = 1; i <= kCount; ++i) Service<Analytics>().SetUserProperty(std::to_string(i), padding);
+  EXPECT_LE(host->Data().Read("sandbox/analytics.jsonl")->size(), EventLog::kMaxBytes);
+  const auto lines = SandboxLines("analytics");
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_EQ(lines.back()["property"], std::to_string(kCount));
+}
+
+}  // namespace
+}  // namespace mg
