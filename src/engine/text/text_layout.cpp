@@ -3,10 +3,9 @@
 #include <charconv>
 #include <span>
 
+#include "engine/data/utf8.h"
 #include "engine/scene/stage.h"
 #include "engine/text/glyph_cache.h"
-
-#include "engine/data/utf8.h"
 
 namespace mg {
 namespace {
