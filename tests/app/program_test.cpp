@@ -20,7 +20,8 @@ class ProgramTest : public BaseTest {
   // Runs a shell script in the test's folder, with no display, and with the programs on the path.
   Outcome Shell(const std::string& script) {
     const std::string command = fmt::format(
-        "cd '{}'; PATH='{}':$PATH; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export SDL_AUDIODRIVER=dummy; "
+        "cd '{}'; PATH='{}':$PATH; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export "
+        "SDL_AUDIODRIVER=dummy; "
         "({}) >output 2>&1 </dev/null",
         folder.Path(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), script);
     const int status = std::system(command.c_str());
@@ -59,7 +60,8 @@ TEST_F(ProgramTest, TheDriverAnswersEachLineAndStopsAtQuit) {
   const Outcome outcome =
       Shell(R"(printf 'wait 0.1\n\nfly\nquit\nwait 1\n' | marigold-drive --data-dir d --size 540x960 2>log)");
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command fly\"}\n{\"ok\":true}\n");
+  EXPECT_EQ(outcome.output,
+            "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command fly\"}\n{\"ok\":true}\n");
 }
 
 }  // namespace

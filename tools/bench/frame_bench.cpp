@@ -17,10 +17,11 @@ void BuildBusyScene(Node& scene) {
   const Vec2 size = kReferenceSize / Vec2(kColumns, kRows);
   for (int i = 0; i < kColumns * kRows; ++i) {
     Node& cell = scene.AddChild("Cell").Anchor(anchor::kTopLeft).At(size * Vec2(i % kColumns, i / kColumns));
-    cell.Pivot(anchor::kTopLeft).Sized(size).Add<Image>("ui_card");
+    cell.Pivot(anchor::kTopLeft).Sized(size).Add<Image>("card");
     Node& icon = cell.AddChild("Icon").Sized(size * 0.8f);
     icon.Add<Image>("icon_Coin");
-    if (i % kCellsPerLabel == 0) cell.AddChild("Count").Bottom(30).Add<Label>(fmt::format("x{}", i), kCaption);
+    if (i % kCellsPerLabel == 0)
+      cell.AddChild("Count").Bottom(30).Add<Label>(fmt::format("x{}", i), kCaption);
     if (i % kCellsPerTween == 0) tween::Scale(icon, 1.2f, 0.5f).With(Ease::OutBack).PingPong();
   }
 }
