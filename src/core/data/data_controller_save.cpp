@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kWelcomeGems = 10;
 constexpr int kWelcomeGold = 10;
+// WIRE(Bot): ship assets/data.dat: the save of a game that the driver has played to level 91.
 constexpr char kPreparedSave[] = "data.dat";
 
 // The highest level that was ever saved; a save below it counts as damaged. So that a kill at any moment
