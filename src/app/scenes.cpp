@@ -1,21 +1,22 @@
 #include "app/scenes.h"
 
-#include "engine/draw/image.h"
+#include "app/boot_scene.h"
+#include "app/decoration_scene.h"
+#include "app/merge_scene.h"
+#include "core/scenes/auto_load_scene.h"
+#include "core/scenes/loading_scene_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/scene/stage.h"
 
 namespace mg {
-namespace {
-
-void BuildLaunchScene(Node& scene) {
-  scene.AddChild("Sky").Fill().Add<Image>("launch_sky", Image::Fit::Stretch);
-  scene.AddChild("Cafe").Sized(1000, 1000).Add<Image>("launch_cafe");
-}
-
-}  // namespace
 
 void RegisterScenes(Stage& stage) {
-  stage.RegisterScene("Loading", BuildLaunchScene);
-  stage.LoadScene("Loading");
+  stage.RegisterScene(scene::kBoot, BuildBootScene);
+  stage.RegisterScene(scene::kDecoration, BuildDecorationScene);
+  stage.RegisterScene(scene::kMerge, BuildMergeScene);
+  stage.RegisterScene(scene::kLoading, BuildLoadingScene);
+  stage.RegisterScene(scene::kReset, BuildResetScene);
+  stage.LoadScene(scene::kBoot);
 }
 
 }  // namespace mg

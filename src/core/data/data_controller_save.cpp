@@ -5,6 +5,7 @@
 #include "core/data/game_tables.h"
 #include "core/data/save_file.h"
 #include "core/helpers/tool_helper.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
@@ -82,7 +83,7 @@ void DataController::LoadData(bool loadSceneDeco) {
   // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->LoadAdsData();
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   if (loadSceneDeco) {
-    // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration", false, true);
+    if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration", false, true);
   }
 }
 
@@ -201,7 +202,7 @@ void DataController::OnResetLevel91() {
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
   SaveAsFreshStart();
-  // WIRE(SceneController): if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset", true, false);
+  if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset", true, false);
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 // What the game may know about the machine it runs on.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -14,6 +15,8 @@ struct DeviceInfo {
   Vec2 screenSize = kReferenceSize;
   // The pixels along each edge that a notch or a system bar covers.
   Insets safeInsets;
+  // Set by a game that wants fewer pixels than the screen has; the window then takes this size.
+  std::optional<Vec2> requestedResolution;
   // Random, made once for each data folder.
   std::string id;
   std::string model = "Desktop";

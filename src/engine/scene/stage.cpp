@@ -64,13 +64,14 @@ void Stage::RegisterScene(std::string name, std::function<void(Node&)> build) {
   sceneBuilders_[std::move(name)] = std::move(build);
 }
 
-Node* Stage::LoadScene(const std::string& name) {
+Node* Stage::LoadScene(const std::string& name, bool makeActive) {
   const auto builder = sceneBuilders_.find(name);
   if (builder == sceneBuilders_.end()) {
     log::Error("There is no scene \"{}\"", name);
     return nullptr;
   }
   Node& scene = root_->AddChild(name).Fill();
+  if (makeActive) activeScene_ = scene;
   try {
     builder->second(scene);
   } catch (...) {

@@ -31,15 +31,15 @@ class Stage {
 
   // ---- Scenes. Each is a node that covers the stage; any number are loaded at once.
   void RegisterScene(std::string name, std::function<void(Node& scene)> build);
+  bool HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
   // Builds and wakes the scene. Logs an error and gives null when it is unknown or its builder throws.
-  Node* LoadScene(const std::string& name);
+  Node* LoadScene(const std::string& name, bool makeActive = true);
   // Destroys the scene at the end of the frame.
   void UnloadScene(std::string_view name);
   Node* FindScene(std::string_view name) const;
   // Where popups and other loose objects go: the scene made active last, or else the oldest one loaded, or
   // else the persistent node.
   Node& ActiveScene() const;
-  void SetActiveScene(Node& scene) { activeScene_ = scene; }
   // The parent of what is kept across scenes. It covers the stage too.
   Node& Persistent() const { return *persistent_; }
   void KeepAcrossScenes(Node& node) { node.SetParent(*persistent_, false); }

@@ -1,0 +1,22 @@
+#include "app/boot_scene.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/core_services.h"
+#include "core/pool/smart_pool.h"
+#include "core/scenes/scene_controller.h"
+#include "core/screen_fit/screen_fit.h"
+#include "engine/scene/stage.h"
+
+namespace mg {
+
+void BuildBootScene(Node& scene) {
+  scene.Add<ResolutionLimiter>();
+
+  Node& kept = Stage::Current().Persistent();
+  AddCoreServices(kept);
+  BuildAudioController(kept);
+  kept.AddChild("SmartPool").Add<SmartPool>();
+  BuildSceneController(kept);
+}
+
+}  // namespace mg
