@@ -3,6 +3,7 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "ui/hud/top_bar_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "services/firebase/firebase_service_controller.h"
 
@@ -82,7 +83,7 @@ void DataController::UpdateInfinityEnergy() {
   if (IsInfinityEnergy) return;
   SetInfinityEnergyTimeStamp(GameData::kNone);
   SetInfinityEnergyDuration(GameData::kNone);
-  // WIRE(TopBarController): if (auto topBar = TopBarController::Instance()) topBar->ActiveUnlimitedEnergyUI(false);
+  if (auto topBar = TopBarController::Instance()) topBar->ActiveUnlimitedEnergyUI(false);
 }
 
 void DataController::AddListIAP(const std::string& iD) {

@@ -48,6 +48,7 @@ Node* HitAt(Vec2 point) { return Stage::Current().HitTest(point); }
 
 void Input::Down(Vec2 pixel, int id) {
   Release(id, /*cancelled=*/true);
+  if (!multiTouchEnabled && !fingers_.empty()) return;
   const Vec2 point = ToStage(pixel);
   Node* hit = HitAt(point);
   if (keyboardFocus && !(hit && hit->IsInside(keyboardFocus->node()))) keyboardFocus = nullptr;

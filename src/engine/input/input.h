@@ -30,6 +30,8 @@ class Input {
   float PinchScale(const Node& area) const;
   // The component, an IKeyboardHandler, that typing goes to. A press elsewhere clears it.
   Ref<Component> keyboardFocus;
+  // When false, a finger that comes down while another is down is ignored.
+  bool multiTouchEnabled = true;
 
  private:
   struct Finger {

@@ -1,0 +1,109 @@
+#include "ui/hud/top_bar_controller.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/bus/message_manager.h"
+#include "core/data/data_controller.h"
+#include "core/helpers/tool_helper.h"
+#include "engine/draw/image.h"
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "ui/hud/button_event.h"
+#include "ui/hud/counter_label.h"
+#include "ui/hud/ui_controller.h"
+
+namespace mg {
+namespace {
+
+constexpr int kEnergyShownFromLevel = 2;
+constexpr int kPlayHintHiddenFromLevel = 3;
+
+}  // namespace
+
+void TopBarController::Start() {
+  UpdateStatus();
+  ShowEnergyCountdown(ToolHelper::ConvertToUnixTimeNow());
+  Subscribe(*this, {Msg::OnDataChange, Msg::OnGainExp});
+}
+
+void TopBarController::Handle(const Message& message) {
+  UpdateStatus();
+  if (message.type == Msg::OnGainExp) PlaySfx(Data().CanLevelUp() ? sfxLvUpAvailable : sfxCollectExperience);
+}
+
+void TopBarController::UpdateStatus() {
+  DataController& data = Data();
+  const int level = data.Level();
+  levelText->SetText(std::to_string(level));
+  for (CounterLabel* counter : {goldText, rubyText, energyText}) counter->Refresh();
+
+  const bool hasLevelData = data.GetPlayerLevelData(level) != nullptr;
+  TaskLevelProgress->fillAmount = hasLevelData ? data.GetTaskLevelProgress() : 0;
+  if (hasLevelData) effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 0);
+  ActiveUnlimitedEnergyUI(data.IsInfinityEnergy);
+
+  for (Node* button : StartTutorial) {
+    if (button) button->SetActive(level > 1);
+  }
+  if (!StartTutorial.empty() && level >= kPlayHintHiddenFromLevel && tutorial_Btn_Play)
+    tutorial_Btn_Play->SetActive(false);
+}
+
+void TopBarController::Update() {
+  if (Time::Now() - timeStamp <= 1) return;
+  timeStamp = Time::Now();
+  CheckEnergy();
+}
+
+void TopBarController::CheckEnergy() {
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  // The countdown comes first, so that it reads 00:00 in the second of a credit.
+  ShowEnergyCountdown(now);
+  if (!Data().IsInfinityEnergy) Data().RegenerateEnergy(now);
+}
+
+void TopBarController::ShowEnergyCountdown(double now) {
+  DataController& data = Data();
+  if (data.IsInfinityEnergy) {
+    unlimitedEnergyCountDownText->SetText(ToolHelper::GetTextTime(data.GetInfinityEnergyRemain(), true));
+    return;
+  }
+  UpdateTextEnergyCountTime(data.Energy() < DataController::ENERGY_MAX,
+                            ToolHelper::GetTextTime(std::max(0, data.SecondsToNextEnergy(now)), true));
+}
+
+void TopBarController::UpdateTextEnergyCountTime(bool active, std::string text) {
+  energyCountDownText->node().Parent()->SetActive(active);
+  if (active) energyCountDownText->SetText(std::move(text));
+}
+
+void TopBarController::ActiveUnlimitedEnergyUI(bool active) {
+  if (Data().Level() < kEnergyShownFromLevel) {
+    goEnergyNormal->SetActive(false);
+    return;
+  }
+  if (active && !goUnlimitedEnergy->IsActive()) ShowEnergyCountdown(ToolHelper::ConvertToUnixTimeNow());
+  goEnergyNormal->SetActive(!active);
+  goUnlimitedEnergy->SetActive(active);
+}
+
+void TopBarController::OnClickEnergyBtn() { UIController::Instance()->ShowBuyEnergy(); }
+
+void TopBarController::OnClickCashExchange() {
+  // WIRE(CashExchange): open the gem exchange popup.
+}
+
+void TopBarController::OnClickLevelBtn() {
+  // WIRE(SkinPanel): return while a furniture skin panel is open.
+  if (Data().Level() == kLastLevel) {
+    Instantiate(The_end, ActiveScene());
+    return;
+  }
+  // WIRE(LevelPanel): open the level panel.
+}
+
+void TopBarController::OnClickOpenShop([[maybe_unused]] const std::string& focusRegion) {
+  // WIRE(ShopPanelController): ShopPanelController::Spawn(focusRegion);
+  LogButtonEvent("BTN_SHOP");
+}
+
+}  // namespace mg

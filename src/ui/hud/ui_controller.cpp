@@ -1,0 +1,47 @@
+#include "ui/hud/ui_controller.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/stage.h"
+#include "meta/rewards/discovery_rewards_panel.h"
+#include "meta/rewards/reward_view.h"
+
+namespace mg {
+
+void UIController::ShowAllMainMenuUI(bool) {
+  ShowLeft();
+  ShowRight();
+  ShowBottomLeft();
+  ShowBottomRight();
+  ShowTopRight();
+}
+
+void UIController::HideAllMainMenuUI(bool) {
+  HideLeft();
+  HideRight();
+  HideBottomRight();
+  HideBottomLeft();
+  HideTopRight();
+}
+
+void UIController::Slide(Animator* menu, std::string_view state) {
+  // Asking twice must not make a menu jump back and slide again.
+  if (menu && !menu->IsPlaying(state)) menu->Play(state);
+}
+
+void UIController::ShowLisItemByItemTypeID([[maybe_unused]] const std::string& itemId) {
+  // WIRE(ListItemInfoPanelController)
+}
+
+void UIController::OnShowInfo([[maybe_unused]] ItemPtr item) {
+  // WIRE(InfoDetailController)
+}
+
+void UIController::ShowBuyEnergy() {
+  // WIRE(BuyEnergyController): open the energy popup with actionAfterClose = true.
+}
+
+void UIController::ShowDiscoveryReward(const std::string& itemId, int level) {
+  Instantiate(BuildDiscoveryPopup, ActiveScene()).SetUpData(itemId, level);
+}
+
+}  // namespace mg
