@@ -26,9 +26,10 @@ void ItemDoneTaskController::SetUpData(const std::string& ItemID, const Node& Fu
       .Then(tween::Scale(icon, scale, kSettleSeconds).With(Ease::Out));
 
   // Up and to the left.
-  const Vec2 offset = ajustSpawnPos ? Vec2{Random::Range(-kScatter, 0.f), Random::Range(-kScatter, 0.f)} : Vec2(0);
-  icon.Get<CurveMove>()->SetUpData(FunitureTarget.WorldPosition(), icon.WorldPosition() + offset, kFlightDuration,
-                                   kFlightDelay, std::move(callback), false);
+  const Vec2 offset =
+      ajustSpawnPos ? Vec2{Random::Range(-kScatter, 0.f), Random::Range(-kScatter, 0.f)} : Vec2(0);
+  icon.Get<CurveMove>()->SetUpData(FunitureTarget.WorldPosition(), icon.WorldPosition() + offset,
+                                   kFlightDuration, kFlightDelay, std::move(callback), false);
 }
 
 Node& BuildFlyInIcon(Node& parent) {

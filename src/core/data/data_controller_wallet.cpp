@@ -3,9 +3,9 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
-#include "ui/hud/top_bar_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/hud/top_bar_controller.h"
 
 namespace mg {
 namespace {

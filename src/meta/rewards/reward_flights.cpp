@@ -25,7 +25,8 @@ void FlyCurrency(std::string_view currency, Vec2 from, int amount, const Counter
   } else if (currency == reward_key::kGem) {
     to.gems ? bar->SpawnEarnRubyEffect(from, *to.gems, amount) : bar->SpawnEarnRubyEffect(from, amount);
   } else if (currency == reward_key::kEnergy) {
-    to.energy ? bar->SpawnEarnEnergyEffect(from, *to.energy, amount) : bar->SpawnEarnEnergyEffect(from, amount);
+    to.energy ? bar->SpawnEarnEnergyEffect(from, *to.energy, amount)
+              : bar->SpawnEarnEnergyEffect(from, amount);
   }
 }
 

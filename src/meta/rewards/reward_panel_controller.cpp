@@ -25,7 +25,8 @@ void RewardPanelController::Start() {
 }
 
 void RewardPanelController::SetUpData(const RewardList& Items) {
-  for (const KeyValue& entry : Items) PayRewards({entry}, {.place = ItemId::TryParse(entry.Key) ? "iap" : "discovery"});
+  for (const KeyValue& entry : Items)
+    PayRewards({entry}, {.place = ItemId::TryParse(entry.Key) ? "iap" : "discovery"});
   SpawnItemReward(Items);
 }
 

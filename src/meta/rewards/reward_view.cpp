@@ -21,7 +21,10 @@ LinearLayout& Stack(Node& node, float spacing) {
 }
 
 Node& BuildPopupRow(Node& parent) {
-  return parent.AddChild("Rewards").Sized(kPopupWidth, kPopupCell).Add<LinearLayout>(Axis::Horizontal, kGap).node();
+  return parent.AddChild("Rewards")
+      .Sized(kPopupWidth, kPopupCell)
+      .Add<LinearLayout>(Axis::Horizontal, kGap)
+      .node();
 }
 
 // `header` is an empty place of that height above the rewards.
@@ -83,7 +86,9 @@ RewardElement& BuildShiningRewardCell(Node& parent, const KeyValue& reward) {
   return cell;
 }
 
-RewardPanelController& BuildRewardPopup(Node& parent) { return BuildPopup(parent, "RewardPopup", Key("txt_rewards"), 10); }
+RewardPanelController& BuildRewardPopup(Node& parent) {
+  return BuildPopup(parent, "RewardPopup", Key("txt_rewards"), 10);
+}
 
 DiscoveryRewardsPanel& BuildDiscoveryPopup(Node& parent) {
   Node& root = BuildPopup(parent, "DiscoveryPopup", Key("txt_discovery"), 440).node();

@@ -14,13 +14,15 @@ Node& AddFlyingIcon(std::string_view sprite, Vec2 position, float size) {
 }
 
 CurveMove& AddFlight(Node& icon) {
- auto& flight = icon.Add<CurveMove>();
- const float bend = Random::Range(-1.f, 1.f);
- flight.animationCurve = {{0, 0}, {0.4f, bend, Ease::Out}, {1, 0, Ease::In}};
- return flight;
+  auto& flight = icon.Add<CurveMove>();
+  const float bend = Random::Range(-1.f, 1.f);
+  flight.animationCurve = {{0, 0}, {0.4f, bend, Ease::Out}, {1, 0, Ease::In}};
+  return flight;
 }
 
-Vec2 Scattered(Vec2 position) { return position + Vec2{Random::Range(-kUnit, kUnit), Random::Range(-kUnit, kUnit)}; }
+Vec2 Scattered(Vec2 position) {
+  return position + Vec2{Random::Range(-kUnit, kUnit), Random::Range(-kUnit, kUnit)};
+}
 
 void Bump(Node& catcher) {
   catcher.scale = Vec2(1.28f);

@@ -43,7 +43,8 @@ void TopBarController::SpawnEarnRubyEffect(Vec2 spawnPos, Vec2 desPos, int amoun
 
 void TopBarController::SpawnEarnEnergyEffect(Vec2 spawnPos, int amount) {
   PlaySfx("sfx_collect_energy");
-  SpawnEarnEnergyEffect(spawnPos, (Data().IsInfinityEnergy ? tfUnlimitEnergy : tfEnergy)->WorldPosition(), amount);
+  SpawnEarnEnergyEffect(spawnPos, (Data().IsInfinityEnergy ? tfUnlimitEnergy : tfEnergy)->WorldPosition(),
+                        amount);
 }
 
 void TopBarController::SpawnEarnEnergyEffect(Vec2 spawnPos, Vec2 desPos, int amount) {

@@ -1,5 +1,5 @@
-// The registry of the current scene's HUD: its side menus, the board's panels and the places that reward items
-// fly to. It also grants the rewards of orders and milestones, each with its flight.
+// The registry of the current scene's HUD: its side menus, the board's panels and the places that reward
+// items fly to. It also grants the rewards of orders and milestones, each with its flight.
 #pragma once
 
 #include <functional>

@@ -17,7 +17,8 @@ namespace {
 using Kind = PaidReward::Kind;
 
 // With nowhere to fly to, the reward arrives at once.
-void FlyIcon(const std::string& id, const Node& from, Node* target, bool scatter, std::function<void()> onArrival) {
+void FlyIcon(const std::string& id, const Node& from, Node* target, bool scatter,
+             std::function<void()> onArrival) {
   if (!target) return onArrival();
   const auto registry = ResourceHelper::Instance();
   Node& icon = registry && registry->pfItemDoneTask ? registry->pfItemDoneTask(ActiveScene())
@@ -27,7 +28,8 @@ void FlyIcon(const std::string& id, const Node& from, Node* target, bool scatter
 }
 
 // The counter keeps its number until the icon is there.
-void FlyToCounter(const std::string& id, const Node& from, Node* counter, bool scatter, std::string sound = {}) {
+void FlyToCounter(const std::string& id, const Node& from, Node* counter, bool scatter,
+                  std::string sound = {}) {
   if (!counter) return;
   counter->Get<CounterLabel>()->CountUp();
   FlyIcon(id, from, counter, scatter, BoundTo(*counter, [counter, sound = std::move(sound)] {
@@ -45,7 +47,8 @@ bool IsCurrencyWord(const std::string& key) {
 }
 
 void PayAndFlyCurrency(const KeyValue& reward, const Node& from) {
-  const auto paid = PayRewards({reward}, {.place = "Task", .reportEnergy = false, .announceEnergyWord = true});
+  const auto paid =
+      PayRewards({reward}, {.place = "Task", .reportEnergy = false, .announceEnergyWord = true});
   const auto topBar = TopBarController::Instance();
   if (paid.empty() || !topBar) return;
   const Vec2 start = Scattered(from.WorldPosition());
@@ -90,17 +93,20 @@ void UIController::SpawnRewardExp(const Node& spawnPosition, bool ajustSpawnPos)
 
 void UIController::SpawnRewardCoin(int value, const Node& spawnPosition, bool ajustSpawnPos) {
   Data().AddGold(value);
-  FlyToCounter(reward_key::kCoin, spawnPosition, GetFlyAnimationTarget(item_chain::kGold), ajustSpawnPos, getCoinAudio);
+  FlyToCounter(reward_key::kCoin, spawnPosition, GetFlyAnimationTarget(item_chain::kGold), ajustSpawnPos,
+               getCoinAudio);
 }
 
 void UIController::SpawnRewardGem(int value, const Node& spawnPosition, bool ajustSpawnPos) {
   Data().AddGem(value);
-  FlyToCounter(reward_key::kGem, spawnPosition, GetFlyAnimationTarget(item_chain::kGems), ajustSpawnPos, getGemAudio);
+  FlyToCounter(reward_key::kGem, spawnPosition, GetFlyAnimationTarget(item_chain::kGems), ajustSpawnPos,
+               getGemAudio);
 }
 
 void UIController::SpawnRewardEnergy(int value, const Node& spawnPosition, bool ajustSpawnPos) {
   Data().AddEnergy(value, true);
-  FlyToCounter(reward_key::kEnergy, spawnPosition, GetFlyAnimationTarget(item_chain::kEnergy), ajustSpawnPos, getEnergyAudio);
+  FlyToCounter(reward_key::kEnergy, spawnPosition, GetFlyAnimationTarget(item_chain::kEnergy), ajustSpawnPos,
+               getEnergyAudio);
 }
 
 void UIController::SpawnItemReward(const std::string& itemId, const Node& spawnPosition, bool ajustSpawnPos) {
