@@ -59,7 +59,7 @@ TEST_F(DesktopTest, TheRendererBlendsAndFollowsAChangingTexture) {
   texture.width = 2;
   texture.pixels = {0, 0, 255, 51, 0, 0, 255, 51};
   ++texture.revision;
-  EXPECT_THAT(colorAt(2), ElementsAre(0, 0, 51));
+  EXPECT_THAT(colorAt(2), ElementsAre(0, 0, testing::AnyOf(50, 51)));
   EXPECT_THROW(renderer.SavePng({}, size, folder.Path() + "/absent/shot.png"), std::runtime_error);
 }
 

@@ -1,10 +1,17 @@
 #include "tests/support/base_test.h"
 
+#include <cstdlib>
+
 namespace mg {
 
 BaseTest::BaseTest()
     : options{.dataFolder = folder.Path(), .flushWrites = false, .seed = 1, .now = DateTime(2027, 3, 1, 10)} {
   log::SetPrintedLevel(log::Level::Error);
+#if __has_feature(address_sanitizer)
+  // The OpenGL drivers leak when they are unloaded, which would be taken for a leak of ours.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
 }
 
 BaseTest::~BaseTest() {

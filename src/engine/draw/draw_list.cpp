@@ -1,6 +1,11 @@
 #include "engine/draw/draw_list.h"
 
 namespace mg {
+namespace {
+
+constexpr float kRoundingError = 0.01f;  // Pixels.
+
+}  // namespace
 
 void DrawList::Batch::AddFan(std::span<const Vertex> corners) {
   const int first = static_cast<int>(vertices.size());
@@ -15,7 +20,8 @@ void DrawList::Batch::AddFan(std::span<const Vertex> corners) {
 void DrawList::Reset(Vec2 screenSize) {
   used_ = 0;
   tilesPerPixel_ = Vec2(kColumns, kRows) / screenSize;
-  topBatch_.fill(0);
+  covers_.clear();
+  lastCover_.fill(kNoCover);
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& bounds) {
@@ -24,13 +30,37 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& bounds) 
             right = tile(bounds.max.x * tilesPerPixel_.x, kColumns);
   const int top = tile(bounds.min.y * tilesPerPixel_.y, kRows),
             bottom = tile(bounds.max.y * tilesPerPixel_.y, kRows);
+  const auto forEachTile = [&](auto visit) {
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) visit(lastCover_[row * kColumns + column]);
+    }
+  };
 
-  int16_t earliest = 0;
-  for (int row = top; row <= bottom; ++row) {
-    const int16_t* tiles = topBatch_.data() + row * kColumns;
-    for (int column = left; column <= right; ++column)
-      earliest = tiles[column] > earliest ? tiles[column] : earliest;
+  // Neighbours that only touch must not count, or every cell of a grid would wait for the one before it.
+  const Rect inner = bounds.Inset(Insets::All(kRoundingError));
+  int earliest = 0;
+  forEachTile([&](int last) {
+    for (int i = last; i != kNoCover; i = covers_[i].previous) {
+      const Rect& under = covers_[i].bounds;
+      if (covers_[i].batch > earliest && under.min.x < inner.max.x && inner.min.x < under.max.x &&
+          under.min.y < inner.max.y && inner.min.y < under.max.y) {
+        earliest = covers_[i].batch;
+      }
+    }
+  });
+
+  const int batch = FindOrOpen(texture, earliest);
+  // The first batch holds nothing back.
+  if (batch > 0) {
+    forEachTile([&](int& last) {
+      covers_.push_back({bounds, batch, last});
+      last = static_cast<int>(covers_.size()) - 1;
+    });
   }
+  return batches_[batch];
+}
+
+int DrawList::FindOrOpen(const Texture& texture, int earliest) {
   size_t index = earliest;
   while (index < used_ && batches_[index].texture != &texture) ++index;
   if (index == used_) {
@@ -39,10 +69,7 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& bounds) 
     batches_[index].vertices.clear();
     batches_[index].indices.clear();
   }
-  for (int row = top; row <= bottom; ++row) {
-    std::fill_n(topBatch_.data() + row * kColumns + left, right - left + 1, static_cast<int16_t>(index));
-  }
-  return batches_[index];
+  return static_cast<int>(index);
 }
 
 }  // namespace mg

@@ -36,13 +36,24 @@ class DrawList {
   std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
 
  private:
-  static constexpr int kColumns = 64, kRows = 112;
+  static constexpr int kColumns = 12, kRows = 20;
+  static constexpr int kNoCover = -1;
+
+  // A rectangle that a batch draws on, in the list of one tile of the screen.
+  struct Cover {
+    Rect bounds;
+    int batch;
+    int previous;
+  };
+
+  // The first batch of that texture from `earliest` on; a new one when there is none.
+  int FindOrOpen(const Texture& texture, int earliest);
 
   std::vector<Batch> batches_;
   size_t used_ = 0;
   Vec2 tilesPerPixel_{0};
-  // For each tile of the screen, the last batch that draws on it.
-  std::array<int16_t, kColumns * kRows> topBatch_{};
+  std::vector<Cover> covers_;
+  std::array<int, kColumns * kRows> lastCover_;
 };
 
 }  // namespace mg

@@ -45,8 +45,10 @@ void Label::Draw(Painter& painter) {
   painter.transform.origin =
       painter.transform(painter.rect.min + (painter.rect.Size() - box_.size) * style.align);
   const float overhang = layout_.fontSize * (0.2f + style.outline);
-  if (!painter.Begin(glyphs.Atlas(), layout_.bounds.Inset(Insets::All(-overhang)))) return;
+  if (!painter.transform.Bounds(layout_.bounds.Inset(Insets::All(-overhang))).Overlaps(painter.clip)) return;
   Rasterize(glyphs);
+  // By the ink alone: a generous box would overlap the neighbours and cost them draw calls.
+  if (ink_.IsEmpty() || !painter.Begin(glyphs.Atlas(), ink_)) return;
   if (style.outline > 0) DrawPass(painter, true);
   DrawPass(painter, false);
 }
@@ -68,12 +70,16 @@ void Label::Rasterize(GlyphCache& glyphs) {
   if (raster == raster_) return;
   raster_ = raster;
   shapes_.assign(layout_.characters.size(), {});
+  ink_ = {Vec2(INFINITY), Vec2(-INFINITY)};
   for (size_t i = 0; i < shapes_.size(); ++i) {
     const auto& character = layout_.characters[i];
     if (!character.IsVisible()) continue;
     shapes_[i].fill = glyphs.Get(style.weight, character.code, size, 0);
     if (raster.outline > 0)
       shapes_[i].outline = glyphs.Get(style.weight, character.code, size, raster.outline);
+    const Rect& box = (raster.outline > 0 ? shapes_[i].outline : shapes_[i].fill).box;
+    ink_.min = glm::min(ink_.min, character.pen + box.min * layout_.fontSize);
+    ink_.max = glm::max(ink_.max, character.pen + box.max * layout_.fontSize);
   }
 }
 

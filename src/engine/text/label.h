@@ -90,6 +90,7 @@ class Label : public Graphic {
   TextLayout::Box box_{};
   std::vector<Shapes> shapes_;
   Raster raster_;
+  Rect ink_;
 };
 
 }  // namespace mg
