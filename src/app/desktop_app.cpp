@@ -78,6 +78,8 @@ void DesktopApp::SetPaused(bool paused) {
 }
 
 void DesktopApp::RunFrame(double seconds) {
+  if (const auto pixels = std::exchange(game_.GetHost().Device().requestedResolution, {}))
+    window_.SetPixelSize(*pixels);
   game_.Resize(window_.PixelSize());
   game_.Step(seconds);
   game_.GetStage().Draw(drawList_);

@@ -11,7 +11,7 @@ void Button::SetInteractable(bool interactable) {
   if (std::exchange(interactable_, interactable) == interactable) return;
   if (face && disabledFace) {
     std::swap(face->sprite, disabledFace);
-    if (label) label->node().alpha = interactable ? 1 : kFaded;
+    if (label) std::swap(label->style.outlineColor, disabledOutline);
   } else {
     node().alpha = interactable ? 1 : kFaded;
   }

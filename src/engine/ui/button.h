@@ -15,7 +15,8 @@ class Button : public Component, public IClickHandler {
   Ref<Image> face;
   Ref<Image> icon;
   Ref<Label> label;
-  const Sprite* disabledFace = nullptr;  // Without one, a button that cannot be used is faded.
+  const Sprite* disabledFace = nullptr;          // Without one, a button that cannot be used is faded.
+  Color disabledOutline = Color::Hex(0x847b74);  // Of the label, on that face.
   Signal<> clicked;
 
   // OnClick(panel, &Panel::OnHide), or OnClick(panel, [&] { ... }).

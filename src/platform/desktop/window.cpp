@@ -80,6 +80,11 @@ Vec2 Window::PixelsPerPoint() const {
   return PixelSize() / Vec2(glm::max(points, 1));
 }
 
+void Window::SetPixelSize(Vec2 pixels) {
+  const glm::ivec2 points(pixels / PixelsPerPoint());
+  SDL_SetWindowSize(window_.get(), points.x, points.y);
+}
+
 int Window::RefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);

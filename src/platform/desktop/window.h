@@ -17,6 +17,7 @@ class Window {
 
   SDL_Renderer* Output() const { return renderer_.get(); }
   Vec2 PixelSize() const;
+  void SetPixelSize(Vec2 pixels);
   // Pointer events count in window points, which on a dense display span several pixels.
   Vec2 PixelsPerPoint() const;
   int RefreshRate() const;
