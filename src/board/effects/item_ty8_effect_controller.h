@@ -1,0 +1,30 @@
+// The marker on a recipe container. It shows the ingredient that the container wants, and lights up while
+// there is one on either board.
+#pragma once
+
+#include "core/bus/message.h"
+#include "engine/scene/node.h"
+
+namespace mg {
+
+struct ItemType8Config;
+
+class ItemTy8EffectController : public Component, public IMessageHandle {
+ public:
+  Template<> Type8_9EffectCanPutin;
+  Template<> Type8_9Effect;
+
+  // The row must name an ingredient.
+  void SetUpData(const ItemType8Config& config);
+  void SetEffect();
+  void Handle(const Message& message) override;
+
+ private:
+  void Start() override;
+
+  const ItemType8Config* it8c = nullptr;
+  Ref<Node> go1;  // the ingredient is missing
+  Ref<Node> go2;  // it is there
+};
+
+}  // namespace mg

@@ -1,0 +1,42 @@
+#include "board/play_history.h"
+
+#include "engine/host/prefs.h"
+#include "platform/analytics.h"
+
+namespace mg {
+namespace {
+
+void Publish(const std::string& property, const std::string& preference, int value) {
+  Prefs::SetInt(preference, value);
+  Service<Analytics>().SetUserProperty(property, std::to_string(value));
+}
+
+// A count that starts at 0 and, on each new day of the year, grows by `gain(last day, today)`.
+void AdvanceDayCount(const std::string& property, int (*gain)(int last, int today)) {
+  const std::string count = property + "count", stamp = property + "stamp";
+  const int today = Host::Current().Clock().Now().DayOfYear(), last = Prefs::GetInt(stamp, -1);
+  const bool known = Prefs::HasKey(count);
+  if (known && last == today) return;
+  Publish(property, count, known ? Prefs::GetInt(count) + gain(last, today) : 0);
+  Prefs::SetInt(stamp, today);
+}
+
+void ReportPayingType() {
+  // WIRE(PlayerClassifyController): const int level = PlayerClassifyController::Instance()->GetPlayerClassifyLevel();
+  const int level = 0;
+  if (!Prefs::HasKey(PAYING_TYPE)) {
+    Publish(PAYING_TYPE, PAYING_TYPE, 0);
+  } else if (Prefs::GetInt(PAYING_TYPE) != level) {
+    Publish(PAYING_TYPE, PAYING_TYPE, level);
+  }
+}
+
+}  // namespace
+
+void ReportPlayHistory() {
+  AdvanceDayCount(RETENT_TYPE, [](int last, int today) { return today >= last ? today - last : today; });
+  AdvanceDayCount(DAYS_PLAYER, [](int, int) { return 1; });
+  ReportPayingType();
+}
+
+}  // namespace mg
