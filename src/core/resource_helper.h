@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/smart_pool.h"
 #include "core/rewards/reward_values.h"
 #include "engine/scene/node.h"
 
@@ -22,10 +23,10 @@ class ResourceHelper : public Singleton<ResourceHelper>, public RewardValues {
 
   Template<> pfInQueueItem;
   Template<> pfItemDoneTask;
-  Template<> pfSubTypeController;
-  Template<> pfItemSourceController;
+  PoolTemplate pfSubTypeController;
+  PoolTemplate pfItemSourceController;
   Template<> pfItemType8Effect;
-  std::vector<Template<>> ItemsEffect;
+  std::vector<PoolTemplate> ItemsEffect;
 
   std::vector<std::string> itemStaus;                 // sprite names of the status overlays
   std::vector<std::string> EffectItemHightLightBlue;  // item ids

@@ -1,6 +1,5 @@
 #include "board/effects/effect_item_controller.h"
 
-#include "core/pool/smart_pool.h"
 #include "core/records/ingame_item_data.h"
 #include "core/resource_helper.h"
 #include "engine/anim/animator.h"
@@ -45,7 +44,7 @@ void EffectItemController::SetActiveItemEff(ITEM_EFFECT itemEffect, bool active)
   Ref<Node>& slot = Slot(itemEffect);
   if (!active) return Release(slot);
   if (!slot) {
-    const Template<>& pattern = ResourceHelper::Instance()->ItemsEffect.at(static_cast<size_t>(itemEffect));
+    const PoolTemplate& pattern = ResourceHelper::Instance()->ItemsEffect.at(static_cast<size_t>(itemEffect));
     slot = SmartPool::Instance()->Spawn(pattern, node());
   }
   slot->At(PlaceOf(itemEffect)).SetActive(true);
@@ -172,7 +171,7 @@ void EffectItemController::SpawnAnimatedIcon(const std::string& ID) {
   RemoveAnimatedIcon();
   animatedIcon = SmartPool::Instance()->Spawn(pfAnimatedIcon, animator->node()).Get<Figure>();
   animatedIcon->Load(ID);
-  animatedIcon->Play("animation", true);
+  animatedIcon->Play("idle", true);
 }
 
 void EffectItemController::RemoveAnimatedIcon() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/effects/item_effect.h"
-#include "engine/scene/node.h"
+#include "core/pool/smart_pool.h"
 
 namespace mg {
 
@@ -17,8 +17,8 @@ class Image;
 
 class EffectItemController : public Component {
  public:
-  Template<> pfClock;  // its second child carries the fill
-  Template<> pfAnimatedIcon;
+  PoolTemplate pfClock;  // its second child carries the fill
+  PoolTemplate pfAnimatedIcon;
   Ref<Animator> animator;  // its node holds the icon
 
   // ---- Effects. While the clock is being wound forward, changes are ignored.

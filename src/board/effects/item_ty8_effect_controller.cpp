@@ -2,7 +2,6 @@
 
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
-#include "core/pool/smart_pool.h"
 #include "core/widgets/display_item.h"
 
 namespace mg {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/bus/message.h"
-#include "engine/scene/node.h"
+#include "core/pool/smart_pool.h"
 
 namespace mg {
 
@@ -11,8 +11,8 @@ struct ItemType8Config;
 
 class ItemTy8EffectController : public Component, public IMessageHandle {
  public:
-  Template<> Type8_9EffectCanPutin;
-  Template<> Type8_9Effect;
+  PoolTemplate Type8_9EffectCanPutin;
+  PoolTemplate Type8_9Effect;
 
   // The row must name an ingredient.
   void SetUpData(const ItemType8Config& config);

@@ -10,7 +10,7 @@
 #include "board/grid/holder.h"
 #include "board/item/item.h"
 #include "core/records/table_rows.h"
-#include "engine/scene/node.h"
+#include "core/pool/smart_pool.h"
 
 namespace mg {
 
@@ -35,7 +35,7 @@ class BoardController : public Component {
   std::vector<Ref<IItem>> ItemControllers;  // in order of placement
   std::vector<Ref<IItem>> ItemDoCanMergeAnimation;
   Ref<Node> itemHoldersContain;
-  Template<> pfIem;
+  PoolTemplate pfIem;
   bool isInit = false;  // built from the save in this visit
   Ref<IItem> icCanMerge1, icCanMerge2;
   Ref<IItem> CurrentMoveItem;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include "board/grid/board_controller.h"
@@ -37,11 +38,16 @@ std::vector<Group> GroupEqualItems(const std::vector<IItem*>& items) {
   return groups;
 }
 
-std::optional<Pair> BestPairOf(Group& group) {
-  std::ranges::stable_sort(group, std::greater(), &IItem::GetPriority);
-  const auto movable = std::ranges::find_if(group, IsUnbound);
-  if (group.size() < 2 || movable == group.end()) return std::nullopt;
-  return Pair{*movable, movable == group.begin() ? group[1] : group[0]};
+// Of equal priorities the earlier item wins.
+std::optional<Pair> BestPairOf(Group group) {
+  if (group.size() < 2) return std::nullopt;
+  const auto byPriority = [](const IItem* a, const IItem* b) { return a->GetPriority() < b->GetPriority(); };
+  Group movable = group;
+  std::erase_if(movable, std::not_fn(IsUnbound));
+  if (movable.empty()) return std::nullopt;
+  IItem* first = *std::ranges::max_element(movable, byPriority);
+  RemoveFirst(group, first);
+  return Pair{first, *std::ranges::max_element(group, byPriority)};
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ std::optional<Pair> BestPairOf(Group& group) {
 void BoardController::CheckCanMerge() {
   if (CurrentMoveItem) return;
   std::optional<Pair> best;
-  for (Group& group : GroupEqualItems(LiveItems())) {
+  for (const Group& group : GroupEqualItems(LiveItems())) {
     const std::optional<Pair> pair = BestPairOf(group);
     if (pair && (!best || pair->Score() > best->Score())) best = pair;
   }

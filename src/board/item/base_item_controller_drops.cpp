@@ -17,7 +17,7 @@ namespace {
 constexpr float kTimeSkipEffectSeconds = 0.5f;
 
 template <class Part>
-Part& Attached(Ref<Part>& part, const Template<>& pattern, Node& item) {
+Part& Attached(Ref<Part>& part, const PoolTemplate& pattern, Node& item) {
   if (!part) part = SmartPool::Instance()->Spawn(pattern, item).template Get<Part>();
   return *part;
 }

@@ -9,13 +9,16 @@ namespace mg {
 
 class ValueTable {
  public:
-  constexpr ValueTable(std::initializer_list<int> values) { std::ranges::copy(values, values_.begin()); }
+  constexpr ValueTable(std::initializer_list<int> values) : levels_(static_cast<int>(values.size())) { std::ranges::copy(values, values_.begin()); }
 
   // Levels count from 1. A level that the table does not have is worth nothing.
   constexpr int AtLevel(int level) const { return level >= 1 && level <= kMaxLevel ? values_[level - 1] : 0; }
+  // For an item that is used up on the board, which must not go for nothing.
+  constexpr int AtLevelOrLast(int level) const { return AtLevel(std::min(level, levels_)); }
 
  private:
   static constexpr int kMaxLevel = 6;
+  int levels_;
   std::array<int, kMaxLevel> values_{};
 };
 
