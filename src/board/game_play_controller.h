@@ -64,7 +64,6 @@ class GamePlayController : public BoardController, public ITimer {
   ItemList PlaceSavedItems();
   void SavePeriodically();
   void StartTutorialsFor(const IngameItemData& spawned);
-  bool ShowTutorialOnce(const std::string& id, const Template<>& tutorial);
 
   static inline Ref<GamePlayController> instance;
   int countPostData = 0;  // periodic saves since the last that asked for an upload

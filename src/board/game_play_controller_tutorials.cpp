@@ -2,6 +2,7 @@
 #include "board/item/item_rules.h"
 #include "core/data/data_controller.h"
 #include "engine/scene/stage.h"
+#include "ui/hud/place_tutorial.h"
 
 namespace mg {
 namespace {
@@ -16,9 +17,9 @@ void GamePlayController::StartTutorialsFor(const IngameItemData& spawned) {
     CheckPassiveInventoryTutorial();
   }
   // These tutorials are recorded under the id of the item that they explain.
-  if (spawned.ID == "204_4_3") ShowTutorialOnce(spawned.ID, tutorial204_4_1Template);
-  if (spawned.ID == "107_6_1") ShowTutorialOnce(spawned.ID, tutorial107_6_1Template);
-  if (spawned.ID == "209_4_5") ShowTutorialOnce(spawned.ID, tutorial209_4_5Template);
+  if (spawned.ID == "204_4_3") PlaceTutorialOnce(spawned.ID, tutorial204_4_1Template);
+  if (spawned.ID == "107_6_1") PlaceTutorialOnce(spawned.ID, tutorial107_6_1Template);
+  if (spawned.ID == "209_4_5") PlaceTutorialOnce(spawned.ID, tutorial209_4_5Template);
   if (spawned.ID == kLargestEnergyItem) Spawn202_4_5();
 
   // This one records itself, once the bubble is opened.
@@ -28,14 +29,14 @@ void GamePlayController::StartTutorialsFor(const IngameItemData& spawned) {
   }
 }
 
-void GamePlayController::Spawn202_4_5() { ShowTutorialOnce(kLargestEnergyItem, tutorial202_4_5Template); }
+void GamePlayController::Spawn202_4_5() { PlaceTutorialOnce(kLargestEnergyItem, tutorial202_4_5Template); }
 
 void GamePlayController::CheckPassiveInventoryTutorial() {
   if (!Data().CanPutItemInInventory() || std::ssize(ItemControllers) != Point::kCellCount) return;
   HardKillCanMerge();
   CheckCanMerge();
   if (icCanMerge1 || !GetAnItemCanDropIntoInventory()) return;
-  if (ShowTutorialOnce(kInventoryTutorial, tutorial20000000Template)) {
+  if (PlaceTutorialOnce(kInventoryTutorial, tutorial20000000Template)) {
     // WIRE(InventoryHolder): BtnInventory->Get<InventoryHolder>()->CanClick = false;
   }
 }
@@ -49,13 +50,6 @@ IItem* GamePlayController::GetAnItemCanDropIntoInventory() const {
     }
   }
   return nullptr;
-}
-
-bool GamePlayController::ShowTutorialOnce(const std::string& id, const Template<>& tutorial) {
-  if (!tutorial || Data().IsDoneTutorial(id)) return false;
-  Data().AddDoneTutorial(id);
-  Instantiate(tutorial, ActiveScene());
-  return true;
 }
 
 }  // namespace mg

@@ -156,9 +156,9 @@ void EffectItemController::DOSpawnAnimation() {
 void EffectItemController::DOSelectAnimation(bool irgnoreDOKill) {
   if (!irgnoreDOKill) tween::StopAll(node());
   node().scale = Vec2(1);
-  tween::Punch(node(), -0.2f, 0.2f, 1)
-      .Then(tween::Punch(node(), 0.2f, 0.3f, 1))
-      .OnComplete(*this, [this] { node().scale = Vec2(1); });
+  tween::Punch(node(), -0.2f, 0.2f, 1).Then(tween::Punch(node(), 0.2f, 0.3f, 1)).OnComplete(*this, [this] {
+    node().scale = Vec2(1);
+  });
 }
 
 // A state that is playing already goes on, so that a refresh does not make the icon jump.

@@ -75,12 +75,15 @@ IHolder* BoardController::GetItemHolder(Point point) const {
 std::vector<IHolder*> BoardController::GetItemHoldersContainItem(const std::string& ItemID) const {
   std::vector<IHolder*> cells;
   for (IHolder* cell : ItemHolders) {
-    if (const ItemPtr item = cell->GetChildIngameItemData(); item && item->ID == ItemID) cells.push_back(cell);
+    if (const ItemPtr item = cell->GetChildIngameItemData(); item && item->ID == ItemID)
+      cells.push_back(cell);
   }
   return cells;
 }
 
-std::vector<IHolder*> BoardController::GetNeighbor10Point(Point point) const { return CellsAround(point, kSides); }
+std::vector<IHolder*> BoardController::GetNeighbor10Point(Point point) const {
+  return CellsAround(point, kSides);
+}
 
 std::vector<IHolder*> BoardController::GetNeighborsPoint(Point point) const {
   return CellsAround(point, kAllAround);
@@ -119,7 +122,9 @@ IHolder* BoardController::GetEmptyItemHolderNearest(Point p) {
   return nearest ? GetItemHolder(*nearest) : GetRandomEmptyItemHolder();
 }
 
-std::vector<IItem*> BoardController::LiveItems() const { return {ItemControllers.begin(), ItemControllers.end()}; }
+std::vector<IItem*> BoardController::LiveItems() const {
+  return {ItemControllers.begin(), ItemControllers.end()};
+}
 
 IItem* BoardController::GetItemController(const std::string& instanceID) const {
   for (IItem* item : ItemControllers) {

@@ -9,8 +9,8 @@
 
 #include "board/grid/holder.h"
 #include "board/item/item.h"
-#include "core/records/table_rows.h"
 #include "core/pool/smart_pool.h"
+#include "core/records/table_rows.h"
 
 namespace mg {
 

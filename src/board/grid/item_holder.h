@@ -1,5 +1,5 @@
-// One cell of the board, named "X_Y". It keeps track of its item, and tells a dragged item that passes over it
-// where it would land.
+// One cell of the board, named "X_Y". It keeps track of its item, and tells a dragged item that passes over
+// it where it would land.
 #pragma once
 
 #include "board/grid/holder.h"

@@ -75,7 +75,8 @@ void BaseItemController::ReleaseParts() {
   isSource = false;
   if (auto part = std::exchange(ItemSourceController, nullptr)) SmartPool::Instance()->Despawn(part->node());
   if (auto part = std::exchange(SubTypeController, nullptr)) SmartPool::Instance()->Despawn(part->node());
-  if (auto marker = std::exchange(ItemTy8EffectController, nullptr)) marker->node().SetActive(false).Destroy();
+  if (auto marker = std::exchange(ItemTy8EffectController, nullptr))
+    marker->node().SetActive(false).Destroy();
 }
 
 void BaseItemController::OnRemoveWhenSevice() {
@@ -148,7 +149,9 @@ void BaseItemController::CheckTaskComplete() {
 
 bool BaseItemController::TaskRequired() const { return EffectItemController->TaskRequired(); }
 
-bool BaseItemController::DailyGameTaskRequired() const { return EffectItemController->DailyGameTaskRequired(); }
+bool BaseItemController::DailyGameTaskRequired() const {
+  return EffectItemController->DailyGameTaskRequired();
+}
 
 void BaseItemController::SetPlaceHolderParent(IHolder* ih) { placeHolderParent = ih; }
 

@@ -10,6 +10,7 @@
 #include "core/data/data_controller.h"
 #include "core/pool/smart_pool.h"
 #include "core/resource_helper.h"
+#include "ui/hud/ui_controller.h"
 
 namespace mg {
 namespace {
@@ -76,7 +77,7 @@ void BaseItemController::DropItemWhenClick() {
 bool BaseItemController::PayForDrop() {
   if (DropsForFree(*itemDataBase) || Data().IsInfinityEnergy) return true;
   if (Data().Energy() <= 0) {
-    // WIRE(UIController): if (auto hud = UIController::Instance()) hud->ShowBuyEnergy();
+    if (auto hud = UIController::Instance()) hud->ShowBuyEnergy();
     return false;
   }
   Data().AddEnergy(-1, true);
@@ -145,7 +146,8 @@ void BaseItemController::OnAddTime(int sec) {
   const bool recharges = isSource || IsChestOrOvenIn(unlock_state::kRunning);
   if (recharges) itemData->DropItemTimeStamp -= sec;
   if (SubTypeController) itemData->SubTypeDropTimeStamp -= sec;
-  if (recharges || SubTypeController) EffectItemController->Flash(ITEM_EFFECT::effUseTimeSkip, kTimeSkipEffectSeconds);
+  if (recharges || SubTypeController)
+    EffectItemController->Flash(ITEM_EFFECT::effUseTimeSkip, kTimeSkipEffectSeconds);
   OnTick();
 }
 

@@ -55,7 +55,8 @@ void BaseItemController::DoMoveToCenter(bool showEffect, float time) {
              node().scale = glm::mix(scale, Vec2(1), t);
            }).OnComplete(*this, [=, this] {
     EndSlide();
-    if (showEffect) EffectItemController->SetDelayActiveItemEff(ITEM_EFFECT::effSpawn, false, kSpawnEffectSeconds);
+    if (showEffect)
+      EffectItemController->SetDelayActiveItemEff(ITEM_EFFECT::effSpawn, false, kSpawnEffectSeconds);
   });
 }
 

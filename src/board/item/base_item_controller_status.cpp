@@ -48,7 +48,8 @@ void BaseItemController::SetUpItemStatus() {
 }
 
 void BaseItemController::SetUpItemStatusNone() {
-  SetActiveItemEff(ITEM_EFFECT::effItemType4, ResourceHelper::Instance()->CanEffectItemHightLightBlue(itemData->ID));
+  SetActiveItemEff(ITEM_EFFECT::effItemType4,
+                   ResourceHelper::Instance()->CanEffectItemHightLightBlue(itemData->ID));
   EffectItemController->SetActiveMax(itemDataBase->MergeID == "0");
   SetUpProducingParts();
 }
@@ -70,7 +71,9 @@ void BaseItemController::ShowStatusPicture(int index) {
   EffectItemController->SetImgEffect(ResourceHelper::Instance()->itemStaus.at(index));
 }
 
-bool BaseItemController::HasBubbleExpired() const { return GameNow() - itemData->BubbleTimeStamp >= kBubbleSeconds; }
+bool BaseItemController::HasBubbleExpired() const {
+  return GameNow() - itemData->BubbleTimeStamp >= kBubbleSeconds;
+}
 
 void BaseItemController::BreakBubble() {
   Data().RemoveListBubbleID(itemData->ID);
@@ -96,16 +99,18 @@ void BaseItemController::UnLockSealCarton() {
 
 // The hint prefers merges that clear the board: those that free a cobweb or open a carton.
 void BaseItemController::CalculatePriority() {
-  const bool besideCarton = std::ranges::any_of(BoardController->GetNeighbor10Point(itemData->Point), [](IHolder* cell) {
-    const ItemPtr neighbour = cell->GetChildIngameItemData();
-    return neighbour && neighbour->ITEM_STATUS == ITEM_STATUS::SEAL_CARTON;
-  });
+  const bool besideCarton =
+      std::ranges::any_of(BoardController->GetNeighbor10Point(itemData->Point), [](IHolder* cell) {
+        const ItemPtr neighbour = cell->GetChildIngameItemData();
+        return neighbour && neighbour->ITEM_STATUS == ITEM_STATUS::SEAL_CARTON;
+      });
   const bool bound = Is(ITEM_STATUS::COBWEBBED) || Is(ITEM_STATUS::SEAL_TO_NONE);
   Priority = (bound ? kPriorityStep : 0) + (besideCarton ? kPriorityStep : 0);
 }
 
 void BaseItemController::SetUpChestMarks() {
-  const bool canOpen = IsChestOrOvenIn(unlock_state::kIdle) && Data().GetGameData().CurrentUnlockChest.empty();
+  const bool canOpen =
+      IsChestOrOvenIn(unlock_state::kIdle) && Data().GetGameData().CurrentUnlockChest.empty();
   EffectItemController->SetActiveCanOpenChest(canOpen);
   SetActiveItemEff(ITEM_EFFECT::goOpenMe, canOpen && !ResourceHelper::Instance()->IsDoneTask0_1_12);
 }

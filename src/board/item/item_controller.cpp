@@ -6,6 +6,7 @@
 #include "board/item/use_item.h"
 #include "core/audio/audio_controller.h"
 #include "core/clock/global_timer.h"
+#include "ui/hud/game_play_state.h"
 
 namespace mg {
 
@@ -29,7 +30,7 @@ void ItemController::OnPointerClick(const PointerEvent&) {
 
 void ItemController::OnSelectItem(bool irgnoreDOKill) {
   if (itemData->ID == kDoorToSecondBoard || itemData->ID == kDoorToFirstBoard) {
-    // WIRE(GamePlayState): ResourceHelper::Instance()->GamePlayState->MoveToBoard(itemData->ID == kDoorToSecondBoard ? 1 : 0);
+    GamePlayState::Current()->MoveToBoard(itemData->ID == kDoorToSecondBoard ? 1 : 0);
   }
   EffectItemController->DOSelectAnimation(irgnoreDOKill);
   if (IsSelected()) return OnSecondTap();

@@ -26,7 +26,8 @@ bool OwnsLargerTimeSkip() {
 }
 
 void OfferItemPack([[maybe_unused]] const ItemDataBase& row) {
-  if (Data().Level() < kFirstItemPackLevel || Data().GetGameData().CurrentTasks.size() > kMostOrdersForItemPack ||
+  if (Data().Level() < kFirstItemPackLevel ||
+      Data().GetGameData().CurrentTasks.size() > kMostOrdersForItemPack ||
       !Data().IsDoneTutorial(kBubbleTutorial)) {
     return;
   }
@@ -93,8 +94,8 @@ bool ItemController::DropBubbleOf(const ItemDataBase& newRow, bool mayBeTimeSkip
   if (!cell || BoardController->CountBubbleItem() >= config.MaxDoubleBubble) return false;
 
   const int roll = mayBeTimeSkip && canAddBubble209_4_1 ? RollPercent() : 99;
-  const bool timeSkip =
-      (roll < config.Change209_4_1_Percent || !Data().IsDoneTutorial(kBubbleTutorial)) && !OwnsLargerTimeSkip();
+  const bool timeSkip = (roll < config.Change209_4_1_Percent || !Data().IsDoneTutorial(kBubbleTutorial)) &&
+                        !OwnsLargerTimeSkip();
   if (timeSkip) canAddBubble209_4_1 = false;
   const std::string id = timeSkip ? item_id::kTimeSkip : newRow.ID;
   if (Data().IsContainInListBubbleID(id)) return false;

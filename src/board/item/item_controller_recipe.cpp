@@ -18,7 +18,8 @@ std::vector<std::string>& SlotsOf(IngameItemData& container) {
 
 bool Matches(const ItemType8Receipt& recipe, const std::vector<std::string>& slots) {
   const size_t used = std::min(recipe.Source.size(), kSlotCount);
-  return used > 0 && !slots[0].empty() && std::equal(slots.begin(), slots.begin() + used, recipe.Source.begin());
+  return used > 0 && !slots[0].empty() &&
+         std::equal(slots.begin(), slots.begin() + used, recipe.Source.begin());
 }
 
 }  // namespace

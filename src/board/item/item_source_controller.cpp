@@ -6,7 +6,8 @@
 
 namespace mg {
 
-void ItemSourceController::SetUpData(ItemPtr data, const ItemDataBase& row, mg::EffectItemController& overlay) {
+void ItemSourceController::SetUpData(ItemPtr data, const ItemDataBase& row,
+                                     mg::EffectItemController& overlay) {
   itemData = std::move(data);
   itemDataBase = &row;
   EffectItemController = overlay;

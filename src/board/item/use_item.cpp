@@ -5,31 +5,33 @@
 #include "core/data/data_controller.h"
 #include "core/rewards/reward_values.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/hud/top_bar_controller.h"
 
 namespace mg {
 
-void UseItem(const ItemDataBase& row, [[maybe_unused]] Vec2 position, BoardController& board) {
+void UseItem(const ItemDataBase& row, Vec2 position, BoardController& board) {
   FirebaseServiceController& reports = *FirebaseServiceController::Instance();
+  TopBarController* topBar = TopBarController::Instance();
   switch (row.ItemTypeID) {
     case item_chain::kEnergy: {
       const int amount = RewardValues::EnergyItem.AtLevelOrLast(row.ItemLevel);
       Data().AddEnergy(amount, true);
       reports.LogEarn("energy", amount, "energy_earn_item");
-      // WIRE(TopBarController): FindObject<TopBarController>()->SpawnEarnEnergyEffect(position, amount);
+      if (topBar) topBar->SpawnEarnEnergyEffect(position, amount);
       break;
     }
     case item_chain::kGold: {
       const int amount = RewardValues::GoldItem.AtLevelOrLast(row.ItemLevel);
       Data().AddGold(amount);
       reports.LogEarn("coin", amount, "coin_earn_item_use");
-      // WIRE(TopBarController): FindObject<TopBarController>()->SpawnEarnGoldEffect(position, amount);
+      if (topBar) topBar->SpawnEarnGoldEffect(position, amount);
       break;
     }
     case item_chain::kGems: {
       const int amount = RewardValues::GemItem.AtLevelOrLast(row.ItemLevel);
       Data().AddGem(amount);
       reports.LogEarn("gem", amount, "gem_earn_item_use");
-      // WIRE(TopBarController): FindObject<TopBarController>()->SpawnEarnRubyEffect(position, amount);
+      if (topBar) topBar->SpawnEarnRubyEffect(position, amount);
       break;
     }
     case item_chain::kTimeSkip:
@@ -41,7 +43,7 @@ void UseItem(const ItemDataBase& row, [[maybe_unused]] Vec2 position, BoardContr
       break;
     case item_chain::kUnlimitedEnergy:
       Data().ActiveInfinityEnergy(RewardValues::UnlimitedEnergyItem.AtLevelOrLast(row.ItemLevel));
-      // WIRE(TopBarController): FindObject<TopBarController>()->SpawnEarnUnlimitEnergyEffect(position);
+      if (topBar) topBar->SpawnEarnUnlimitEnergyEffect(position);
       break;
   }
 }

@@ -26,7 +26,10 @@ Node& AddGrid(Node& board) {
   for (int index = 0; index < Point::kCellCount; ++index) {
     const Point point(index);
     const Vec2 centre = (Vec2(point.X, point.Y) + 0.5f) * kCellSize - kGridSize / 2.f;
-    auto& cell = grid.AddChild(fmt::format("{}_{}", point.X, point.Y)).At(centre).Sized(Vec2(kCellSize)).Add<ItemHolder>();
+    auto& cell = grid.AddChild(fmt::format("{}_{}", point.X, point.Y))
+                     .At(centre)
+                     .Sized(Vec2(kCellSize))
+                     .Add<ItemHolder>();
     cell.tile = tiles.AddChild("Tile").At(centre).Sized(Vec2(kCellSize)).Add<Image>("board_tile");
     cell.plainTile = kPlainTiles[index % 2];
     cell.wantedTile = kWantedTiles[index % 2];
@@ -44,9 +47,11 @@ void Register(ResourceHelper& resources) {
   resources.pfItemSourceController = PartTemplate<ItemSourceController>("ItemSource");
   resources.pfSubTypeController = PartTemplate<SubTypeController>("SubType");
   resources.pfItemType8Effect = BuildRecipeMarker;
-  resources.itemStaus = {"", "status_bubble", "status_cobweb", "status_carton", "status_parcel", "status_sealed"};
-  resources.EffectItemHightLightBlue = {"202_4_5", "204_4_6", "206_4_4", "209_4_1", "209_4_2", "209_4_3", "209_4_4",
-                                        "209_4_5", "210_4_1", "210_4_2", "210_4_3", "210_4_4", "210_4_5", "210_4_6"};
+  resources.itemStaus = {
+      "", "status_bubble", "status_cobweb", "status_carton", "status_parcel", "status_sealed"};
+  resources.EffectItemHightLightBlue = {"202_4_5", "204_4_6", "206_4_4", "209_4_1", "209_4_2",
+                                        "209_4_3", "209_4_4", "209_4_5", "210_4_1", "210_4_2",
+                                        "210_4_3", "210_4_4", "210_4_5", "210_4_6"};
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class KeepOnScreen : public Component {
   void LateUpdate() override {
     node().shift.x = 0;
     const Rect bounds = node().WorldRect();
-    const float overhang = std::max(0.f, -bounds.min.x) - std::max(0.f, bounds.max.x - Stage::Current().Size().x);
+    const float overhang =
+        std::max(0.f, -bounds.min.x) - std::max(0.f, bounds.max.x - Stage::Current().Size().x);
     if (overhang != 0) node().shift.x = overhang * node().size.x * node().scale.x / bounds.Size().x;
   }
 };
@@ -39,7 +40,12 @@ void Halo(Node& effect, float size, Color color, float turnSeconds) {
   Node& rays = Tinted(effect, "fx_rays", size, kWhite);
   Looping(effect)
       .Key(rays, Track::Rotation, {{0, 0}, {turnSeconds, 360, Ease::Linear}})
-      .Key(glow, Track::Alpha, {{0, 1}, {turnSeconds / 4, 0.6f}, {turnSeconds / 2, 1}, {turnSeconds * 3 / 4, 0.6f}, {turnSeconds, 1}});
+      .Key(glow, Track::Alpha,
+           {{0, 1},
+            {turnSeconds / 4, 0.6f},
+            {turnSeconds / 2, 1},
+            {turnSeconds * 3 / 4, 0.6f},
+            {turnSeconds, 1}});
 }
 
 // A widening ring and a spray of particles.

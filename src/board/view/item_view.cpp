@@ -21,7 +21,8 @@ Animator& AnimateBody(Node& body) {
   pose(animator.AddState("ItemBubble").Loop(), {{0, 0.72f}}, {{0, 0.72f}}, {{0, 4}, {1, -4}, {2, 4}});
   const Curve swell{{0, 1}, {0.3f, 1.16f}, {0.6f, 1}};
   pose(animator.AddState("ItemMergeOn").Loop(), swell, swell, {{0, 0}});
-  pose(animator.AddState("ItemTouchIdle").Loop(), {{1.2f, 1}, {1.4f, 1.07f}, {1.6f, 0.96f}, {1.8f, 1.03f}, {2, 1}},
+  pose(animator.AddState("ItemTouchIdle").Loop(),
+       {{1.2f, 1}, {1.4f, 1.07f}, {1.6f, 0.96f}, {1.8f, 1.03f}, {2, 1}},
        {{1.2f, 1}, {1.4f, 0.92f}, {1.6f, 1.06f}, {1.8f, 0.97f}, {2, 1}},
        {{1.2f, 0}, {1.4f, 4}, {1.6f, -7}, {1.8f, 2}, {2, 0}});
   return animator;

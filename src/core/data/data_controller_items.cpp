@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/game_play_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/game_tables.h"
 #include "core/helpers/lists.h"
@@ -28,7 +29,7 @@ ItemList FreeItems(const GameData& data, const std::string& id) {
 }
 
 void RefreshQueueButton() {
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
+  if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void DataController::RemoveItemInQueue(ItemPtr iid) {
 
 void DataController::SetCurrentUnlockChest(const std::string& InstanceID) {
   gameData.CurrentUnlockChest = InstanceID;
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->EnableAllChestCanOpen(InstanceID.empty());
+  if (auto board = GamePlayController::Instance()) board->EnableAllChestCanOpen(InstanceID.empty());
 }
 
 void DataController::CheckCurrentUnlockChest(const std::string& InstanceID) {

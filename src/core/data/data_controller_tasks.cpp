@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/game_play_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/game_tables.h"
 #include "core/helpers/lists.h"
@@ -53,7 +54,7 @@ void DataController::ReCheckGameTask() {
   CheckCanDropBubble();
   DailyTasksManager::Instance()->CheckNewDailyUnlock();
   After(RealSeconds(kMarkItemsDelay), [] {
-    // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
+    if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
   });
 }
 

@@ -9,7 +9,9 @@ namespace mg {
 
 class ValueTable {
  public:
-  constexpr ValueTable(std::initializer_list<int> values) : levels_(static_cast<int>(values.size())) { std::ranges::copy(values, values_.begin()); }
+  constexpr ValueTable(std::initializer_list<int> values) : levels_(static_cast<int>(values.size())) {
+    std::ranges::copy(values, values_.begin());
+  }
 
   // Levels count from 1. A level that the table does not have is worth nothing.
   constexpr int AtLevel(int level) const { return level >= 1 && level <= kMaxLevel ? values_[level - 1] : 0; }

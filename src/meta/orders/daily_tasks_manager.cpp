@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/game_play_controller.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/data/table_checks.h"
@@ -32,7 +33,7 @@ int ChainOf(const std::string& itemId) {
 bool IsLacking(const KeyValue& need) { return Data().CountItem(need.Key) < need.GetValueToInt(); }
 
 void MarkBoardItems() {
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
+  if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
 }
 
 }  // namespace

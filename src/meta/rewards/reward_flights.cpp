@@ -1,5 +1,6 @@
 #include "meta/rewards/reward_flights.h"
 
+#include "board/game_play_controller.h"
 #include "core/records/item_id.h"
 #include "core/rewards/reward_values.h"
 #include "engine/scene/stage.h"
@@ -30,8 +31,10 @@ void FlyCurrency(std::string_view currency, Vec2 from, int amount, const Counter
   }
 }
 
-Vec2 ItemTarget([[maybe_unused]] int chain) {
-  // WIRE(GamePlayController): for item_chain::kInventorySlot on the board, BtnInventory's position.
+Vec2 ItemTarget(int chain) {
+  const auto board = GamePlayController::Instance();
+  if (board && board->BtnInventory && chain == item_chain::kInventorySlot)
+    return board->BtnInventory->WorldPosition();
   const auto ui = UIController::Instance();
   const Node* target = ui ? ui->GetFlyAnimationTarget(item_chain::kNone) : nullptr;
   return target ? target->WorldPosition() : Stage::Current().Size() * kFallbackTarget;
@@ -42,7 +45,7 @@ void FlyItem(const std::string& itemId, int chain, Vec2 from) {
   AddFlight(prop).SetUpData(ItemTarget(chain), from, kItemFlightDuration, kItemFlightDelay, {}, true);
   tween::Scale(prop, 0.5f, kShrinkSeconds).With(Ease::Out).Delay(kShrinkDelay);
   tween::Pause(prop, kItemLifeSeconds).OnComplete(prop, [&prop] { prop.Destroy(); });
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
+  if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/hud/game_play_state.h"
 
+#include "board/game_play_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
@@ -25,7 +26,9 @@ constexpr double kHintBlinkSeconds = 1.7;
 
 // The cell of the first fridge that still has something in it.
 const Node* FindStockedGenerator() {
-  // WIRE(GamePlayController): the first cell of GetItemHoldersContainItem("1_2_4") with CurrentItemCandrop > 0.
+  for (IHolder* cell : GamePlayController::Instance()->GetItemHoldersContainItem("1_2_4")) {
+    if (cell->GetChildIngameItemData()->CurrentItemCandrop > 0) return &cell->node();
+  }
   return nullptr;
 }
 
@@ -55,7 +58,7 @@ void GamePlayState::OnDisable() {
 Routine GamePlayState::DelayedStart() {
   co_await RealSeconds(kStartDelay);
   Subscribe(*this, {Msg::OnLoadingCompleted, Msg::OnItemSpawned, Msg::OnItemMerged});
-  // WIRE(GamePlayController): StartRoutine(GamePlayController::Instance()->InitGameBoard());
+  StartRoutine(GamePlayController::Instance()->InitGameBoard());
   CheckShopNotification();
   CheckTaskNotification();
   if (Data().IsDoneTask(kFirstTask) && Data().Level() <= kLastHintLevel) co_await HintAtGenerator();

@@ -1,4 +1,5 @@
 #include "board/flights/item_done_task_controller.h"
+#include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
@@ -39,7 +40,7 @@ void FlyToCounter(const std::string& id, const Node& from, Node* counter, bool s
 }
 
 void ShowQueue() {
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
+  if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
 }
 
 bool IsCurrencyWord(const std::string& key) {
