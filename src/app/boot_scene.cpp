@@ -6,6 +6,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/screen_fit/screen_fit.h"
 #include "engine/scene/stage.h"
+#include "monetization/ads/ads_controller.h"
 
 namespace mg {
 
@@ -14,6 +15,7 @@ void BuildBootScene(Node& scene) {
 
   Node& kept = Stage::Current().Persistent();
   AddCoreServices(kept);
+  AddAdServices(kept);
   BuildAudioController(kept);
   kept.AddChild("SmartPool").Add<SmartPool>();
   BuildSceneController(kept);

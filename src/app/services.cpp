@@ -1,11 +1,14 @@
 #include "app/services.h"
 
+#include "app/sandbox/test_ad_screens.h"
 #include "engine/host/host.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/system_fonts.h"
+#include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_attribution.h"
+#include "platform/sandbox/sandbox_consent.h"
 #include "platform/sandbox/sandbox_native_preferences.h"
 #include "platform/sandbox/sandbox_remote_config.h"
 
@@ -18,6 +21,10 @@ void ProvideServices(Host& host) {
   host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
   host.Provide<Analytics>(std::make_unique<SandboxAnalytics>());
   host.Provide<Attribution>(std::make_unique<SandboxAttribution>());
+  host.Provide<AdScreens>(std::make_unique<TestAdScreens>());
+  host.Provide<AdMediation>(std::make_unique<SandboxAdMediation>());
+  host.Provide<AppOpenAds>(std::make_unique<SandboxAppOpenAds>());
+  host.Provide<ConsentForm>(std::make_unique<SandboxConsent>());
 }
 
 void ProvideDesktopServices(Host& host) {

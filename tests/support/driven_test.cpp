@@ -1,9 +1,15 @@
 #include "tests/support/driven_test.h"
 
+#include "engine/host/settings.h"
+
 namespace mg {
 
 void DrivenTest::Launch(std::function<void(Stage&)> open) {
-  open_ = std::move(open);
+  open_ = [this, open](Stage& stage) {
+    if (!showsUnaskedAds)
+      Settings::Overlay(R"({"sandbox": {"interstitial": "silent", "appOpen": "silent"}})");
+    open(stage);
+  };
   Restart();
 }
 
@@ -30,6 +36,12 @@ void DrivenTest::RunUntil(const std::function<bool()>& condition, double seconds
 void DrivenTest::WaitFor(std::string_view name, double seconds) {
   // Locate throws, and says what is in the way.
   if (!driver().WaitUntil([&] { return CanTap(name); }, seconds)) driver().Locate(name);
+}
+
+void DrivenTest::WatchVideo() {
+  WaitFor("TestAd/Continue");
+  Tap("TestAd/Continue");
+  RunFor(0.5);
 }
 
 void DrivenTest::Tap(const Node& node) {

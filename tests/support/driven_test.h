@@ -11,6 +11,9 @@ class DrivenTest : public BaseTest {
  protected:
   static constexpr double kPatience = 10;
 
+  // Interstitials and app-open ads stay out of a test's way unless it sets this before starting.
+  bool showsUnaskedAds = false;
+
   ~DrivenTest() override { Stop(); }
 
   // Quits as closing the window does. The clock goes on from here at the next start.
@@ -35,6 +38,9 @@ class DrivenTest : public BaseTest {
   void Drag(std::string_view from, std::string_view to) { driver().Drag(from, to); }
   void Drag(Vec2 from, Vec2 to) { driver().Drag(from, to); }
   void Type(std::string_view text) { driver().Type(text); }
+
+  // Sits through the rewarded video that is on screen, closes it and waits for its grant.
+  void WatchVideo();
 
   bool CanTap(std::string_view name) { return driver().CanTap(name); }
   bool IsShown(std::string_view name) { return !driver().Look().Find(name).empty(); }

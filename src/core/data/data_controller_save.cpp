@@ -10,6 +10,8 @@
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
 #include "meta/orders/daily_tasks_manager.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/player_classify_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 
 namespace mg {
@@ -79,8 +81,8 @@ void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
   // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
-  // WIRE(PlayerClassifyController): if (auto classes = PlayerClassifyController::Instance()) classes->LoadData();
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->LoadAdsData();
+  if (auto classes = PlayerClassifyController::Instance()) classes->LoadData();
+  if (auto ads = AdsController::Instance()) ads->LoadAdsData();
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   if (loadSceneDeco) {
     if (auto scenes = SceneController::Instance()) scenes->LoadScene("Decoration", false, true);

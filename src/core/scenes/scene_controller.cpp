@@ -4,6 +4,7 @@
 #include "core/scenes/loading_scene_controller.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
+#include "monetization/ads/app_lovin_ads_controller.h"
 
 namespace mg {
 namespace {
@@ -90,7 +91,7 @@ Routine SceneController::SwitchBehindOverlay(std::string sceneName, bool nextAdd
 Routine SceneController::OfferAppOpenAd() {
   if (!openGame && firstOpen == 1) {
     openGame = true;
-    // WIRE(AppLovinAdsController): if (auto ads = AppLovinAdsController::Instance()) ads->ShowAppOpenAd();
+    if (auto ads = AppLovinAdsController::Instance()) ads->ShowAppOpenAd();
     co_await Seconds(0.1);
   }
   Prefs::SetInt(kFirstOpenKey, 1);

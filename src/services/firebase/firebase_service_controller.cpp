@@ -5,6 +5,7 @@
 #include "engine/base/signal.h"
 #include "engine/host/settings.h"
 #include "engine/scene/time.h"
+#include "monetization/ads/ads_controller.h"
 #include "services/firebase/parse_table.h"
 
 namespace mg {
@@ -85,7 +86,7 @@ void FirebaseServiceController::OnFetchCompleted(const RemoteConfig::FetchResult
 
 void FirebaseServiceController::OnActivated(DateTime fetchTime) {
   log::Info("Remote data loaded and ready (last fetch time {0}).", fetchTime.Format());
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->timeShowAds = GetNumberMaxShowAds();
+  if (auto ads = AdsController::Instance()) ads->timeShowAds = GetNumberMaxShowAds();
 }
 
 TableText FirebaseServiceController::Table(const char* name) const {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "monetization/ads/ads_controller.h"
 #include "ui/hud/place_tutorial.h"
 
 namespace mg {
@@ -116,7 +117,7 @@ void GamePlayState::OnClickTaskBtn() {
 
 void GamePlayState::OnClickMenuBtn() {
   SceneController::Instance()->LoadScene(scene::kDecoration, true, true);
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  if (auto ads = AdsController::Instance()) ads->ShowInterside();
   Broadcast(Msg::OnBackToMergeScene);
 }
 

@@ -1,0 +1,31 @@
+#include "monetization/ads/rewarded_video.h"
+
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/app_lovin_ads_controller.h"
+
+namespace mg {
+namespace {
+
+void Reward(const RewardedVideo& video) {
+  if (video.grant) video.grant();
+  if (!video.placement.empty()) AdsController::Instance()->OnWatchAdsCompleted(video.placement);
+  if (video.afterwards) video.afterwards();
+}
+
+}  // namespace
+
+bool IsVideoReady() {
+  const auto bridge = AppLovinAdsController::ins();
+  return bridge && bridge->IsVideoRewardAdsReady();
+}
+
+bool ShowRewardedVideo(RewardedVideo video) {
+  const auto bridge = AppLovinAdsController::ins();
+  if (!bridge) return false;
+  const bool ready = bridge->IsVideoRewardAdsReady();
+  // The wait belongs to the bridge, which no closed panel or scene switch takes away.
+  bridge->ShowVideoAds([bridge, video] { bridge->After(video.delay, [video] { Reward(video); }); });
+  return ready;
+}
+
+}  // namespace mg
