@@ -1,0 +1,48 @@
+// What the game asks the server about a gift code, and how it reads the answer.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "core/records/pack.h"
+
+namespace mg {
+
+struct GiftCodeRequest {
+  std::string appId;
+  std::string deviceId;
+  int os = 0;
+  std::string code;
+
+  RECORD(appId, deviceId, os, code)
+};
+
+// A reply whose code is kRefused.
+struct GiftCodeResponse {
+  static constexpr int kRefused = 1;
+
+  int code = 0;
+  std::string result;  // the server's reason
+
+  RECORD(code, result)
+};
+
+struct GiftCodeData {
+  Pack gift;
+  std::string message;
+
+  RECORD(gift, message)
+};
+
+// A reply with any other code.
+struct GiftCodeSuccess {
+  int code = 0;
+  GiftCodeData result;
+
+  RECORD(code, result)
+};
+
+// The gift, or the message to show. A gift with any entry that cannot be paid is refused whole.
+std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply);
+
+}  // namespace mg

@@ -1,0 +1,26 @@
+#include "services/api/tracking.h"
+
+#include <strings.h>
+
+#include "core/data/data_controller.h"
+#include "engine/host/host.h"
+
+namespace mg {
+
+int PlatformNumber() { return strcasecmp(Host::Current().Device().platform.c_str(), "android") == 0 ? 1 : 2; }
+
+DeviceInfoTracking::DeviceInfoTracking()
+    : deviceId(Host::Current().Device().id),
+      os(std::to_string(PlatformNumber())),
+      version(Host::Current().Device().version),
+      deviceName(Host::Current().Device().model) {
+  if (DataController* data = DataController::Instance()) iapType = std::to_string(data->GetGameData().PlayerTier);
+}
+
+InAppTracking::InAppTracking(std::string name, std::string value, std::string num, std::string price)
+    : name(std::move(name)),
+      value(std::move(value)),
+      num(std::move(num)),
+      numstr(this->value == "iapsuccess" ? std::move(price) : "0") {}
+
+}  // namespace mg
