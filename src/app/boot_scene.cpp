@@ -7,6 +7,7 @@
 #include "core/screen_fit/screen_fit.h"
 #include "engine/scene/stage.h"
 #include "monetization/ads/ads_controller.h"
+#include "services/online_services.h"
 
 namespace mg {
 
@@ -16,6 +17,7 @@ void BuildBootScene(Node& scene) {
   Node& kept = Stage::Current().Persistent();
   AddCoreServices(kept);
   AddAdServices(kept);
+  AddOnlineServices(kept);
   BuildAudioController(kept);
   kept.AddChild("SmartPool").Add<SmartPool>();
   BuildSceneController(kept);

@@ -2,6 +2,7 @@
 
 #include "app/sandbox/test_ad_screens.h"
 #include "engine/host/host.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/system_fonts.h"
@@ -17,6 +18,7 @@ namespace mg {
 void ProvideServices(Host& host) {
   // A service may use those provided before it, also while it is destroyed.
   host.Provide<IFonts>(std::make_unique<SystemFonts>());
+  host.Provide<Http>(std::make_unique<CurlHttp>());
   host.Provide<NativePreferences>(std::make_unique<SandboxNativePreferences>());
   host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
   host.Provide<Analytics>(std::make_unique<SandboxAnalytics>());

@@ -68,6 +68,7 @@ void SetRectTransform(Node& node, const Node& target);
 // After `seconds` of real time.
 void DelaySetActive(Node& node, bool active, float seconds);
 
-// WIRE(Http): add GetHtmlFromUri(address): a blocking GET giving the body's first 80 characters, NUL-padded; "" on failure.
+// The first 80 bytes of a web resource, padded with NULs; empty on failure. It blocks until the answer comes.
+std::string GetHtmlFromUri(const std::string& address);
 
 }  // namespace mg::ToolHelper

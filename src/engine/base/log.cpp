@@ -1,13 +1,13 @@
 #include "engine/base/log.h"
 
-#include <cxxabi.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/base/type_name.h"
 
 namespace mg::log {
 namespace {
@@ -29,12 +29,6 @@ spdlog::level::level_enum Translate(Level level) {
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
                                                    spdlog::level::err};
   return kLevels[static_cast<int>(level)];
-}
-
-std::string Readable(const char* name) {
-  const std::unique_ptr<char, decltype(&std::free)> type(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
-                                                         &std::free);
-  return type ? type.get() : name;
 }
 
 }  // namespace
@@ -62,9 +56,9 @@ void Exception(const char* where) {
   try {
     throw;
   } catch (const std::exception& error) {
-    Error("{}: {}", Readable(where), error.what());
+    Error("{}: {}", ReadableTypeName(where), error.what());
   } catch (...) {
-    Error("{}: unknown exception", Readable(where));
+    Error("{}: unknown exception", ReadableTypeName(where));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "monetization/ads/string_record_stream.h"
 #include "platform/analytics.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "services/backend/zelt_analytics.h"
 
 namespace mg {
 namespace {
@@ -102,7 +103,7 @@ void AdsController::ShowInterstitial() {
   if (HasPaid() || AdFreeSecondsLeft() > 0 || !IsInterstitialReady()) return;
   appLovinAdsController->ShowInterstitial();
   CountInterstitial();
-  // WIRE(ZeltAnalytics): ZeltAnalytics::LogEvent("SHOW_INTER");
+  ZeltAnalytics::LogEvent("SHOW_INTER");
   Service<Analytics>().LogEvent("SHOW_INTER");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ad_network.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "services/backend/zelt_analytics.h"
 
 namespace mg {
 namespace {
@@ -75,7 +76,7 @@ void AppLovinAdsController::ShowVideoAds(std::function<void()> action) {
   if (!IsVideoRewardAdsReady()) return LoadRewardedAd();
   onUserEarnedReward = std::move(action);
   Videos().Show(rewardedAdsAdUnitId);
-  // WIRE(ZeltAnalytics): ZeltAnalytics::LogEvent("SHOW_REWARDED");
+  ZeltAnalytics::LogEvent("SHOW_REWARDED");
   Service<Analytics>().LogEvent("SHOW_REWARDED");
 }
 

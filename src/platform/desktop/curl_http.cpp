@@ -70,17 +70,17 @@ class CurlHttp::Network {
     return std::exchange(incoming_, {});
   }
 
-void BeginIncoming() {
-  for (auto& [request, answer] : TakeIncoming()) {
-    auto transfer = std::make_unique<CurlTransfer>(std::move(request));
-    CURL* const handle = transfer->Handle();
-    if (const CURLMcode refusal = curl_multi_add_handle(multi_.get(), handle)) {
-      answer->Give({.error = curl_multi_strerror(refusal)});
-    } else {
-      exchanges_[handle] = {std::move(transfer), std::move(answer)};
+  void BeginIncoming() {
+    for (auto& [request, answer] : TakeIncoming()) {
+      auto transfer = std::make_unique<CurlTransfer>(std::move(request));
+      CURL* const handle = transfer->Handle();
+      if (const CURLMcode refusal = curl_multi_add_handle(multi_.get(), handle)) {
+        answer->Give({.error = curl_multi_strerror(refusal)});
+      } else {
+        exchanges_[handle] = {std::move(transfer), std::move(answer)};
+      }
     }
   }
-}
 
   void AnswerEnded() {
     int left = 0;

@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "core/data/data_controller.h"
+#include "monetization/ads/player_classify_controller.h"
 #include "engine/host/host.h"
 
 namespace mg {
@@ -14,7 +14,9 @@ DeviceInfoTracking::DeviceInfoTracking()
       os(std::to_string(PlatformNumber())),
       version(Host::Current().Device().version),
       deviceName(Host::Current().Device().model) {
-  if (DataController* data = DataController::Instance()) iapType = std::to_string(data->GetGameData().PlayerTier);
+  if (auto classes = PlayerClassifyController::Instance()) {
+ iapType = std::to_string(classes->GetPlayerClassifyLevel());
+}
 }
 
 InAppTracking::InAppTracking(std::string name, std::string value, std::string num, std::string price)

@@ -1,4 +1,5 @@
-// The addresses of the backend, from the settings. A host that is not set is empty, and nothing is sent to it.
+// The addresses of the backend, from the settings. A host that is not set is empty, and nothing is sent to
+// it.
 #pragma once
 
 #include <string>

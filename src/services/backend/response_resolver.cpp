@@ -1,6 +1,7 @@
 #include "services/backend/response_resolver.h"
 
 #include "engine/base/log.h"
+#include "engine/base/type_name.h"
 
 namespace mg {
 
@@ -13,9 +14,7 @@ std::optional<MailBox> MailBoxItemFormatter::Deserialize(std::string_view bytes)
 }
 
 void ZeltSerializer::ReportFailure(const std::type_info& type, std::string_view error) {
-  // The parser quotes the text at which it stopped, and in a login reply that may be the token.
-  log::Warning("Failed to ZeltSerializer Deserialize {} error: ${}", log::TypeName(type.name()),
-               error.substr(0, error.find("; last read")));
+  log::Warning("Failed to ZeltSerializer Deserialize {} error: ${}", ReadableTypeName(type.name()), error);
 }
 
 }  // namespace mg

@@ -75,7 +75,8 @@ class ResponseResolver {
     } else if constexpr (std::is_same_v<T, MailBox>) {
       return resolver_.GetMailBoxResponseFormatter();
     } else {
-      static const std::conditional_t<std::is_same_v<T, std::string>, StringFormatter, JsonFormatter<T>> plain;
+      static const std::conditional_t<std::is_same_v<T, std::string>, StringFormatter, JsonFormatter<T>>
+          plain;
       return plain;
     }
   }

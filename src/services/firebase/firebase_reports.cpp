@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "services/api/api_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 
 namespace mg {
@@ -65,7 +66,7 @@ void FirebaseServiceController::LogEventTaskStart(const std::string& taskID) {
   const std::string reported = taskID + "start";
   if (Prefs::HasKey(reported)) return;
   Prefs::SetString(reported, "");
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" + taskID, "tastart"));
+  if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" + taskID, "tastart"));
   ReportTask("level_start", taskID);
 }
 

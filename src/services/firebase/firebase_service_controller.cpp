@@ -4,8 +4,8 @@
 #include "core/helpers/lists.h"
 #include "engine/base/signal.h"
 #include "engine/host/settings.h"
-#include "engine/scene/time.h"
 #include "monetization/ads/ads_controller.h"
+#include "engine/scene/answer_or_timeout.h"
 #include "services/firebase/parse_table.h"
 
 namespace mg {
@@ -16,13 +16,6 @@ constexpr float kAnswerTimeout = 5;
 constexpr int kDefaultAdInterval = 5;
 // Anything this short cannot even be {"ids":[]}.
 constexpr size_t kLongestIgnoredTestIds = 9;
-
-template <class T>
-Wait AnswerOrTimeout(Completion<T> answer) {
-  return Until([answer, deadline = Time::RealNow() + kAnswerTimeout] {
-    return answer.IsDone() || Time::RealNow() >= deadline;
-  });
-}
 
 std::string RemoteText(std::string_view key) { return Service<RemoteConfig>().GetText(key); }
 
@@ -43,12 +36,12 @@ Routine FirebaseServiceController::FetchAndLoad() {
     OnDependenciesChecked(result);
     check.Callback()(std::move(result));
   }));
-  co_await AnswerOrTimeout(check);
+  co_await AnswerOrTimeout(check, kAnswerTimeout);
 
   if (isFirebaseInited) {
     const Completion<RemoteConfig::FetchResult> fetch;
     Service<RemoteConfig>().Fetch(fetch.Callback());
-    co_await AnswerOrTimeout(fetch);
+    co_await AnswerOrTimeout(fetch, kAnswerTimeout);
     RemoteConfig::FetchResult result{.status = RemoteConfig::FetchStatus::Error, .exception = "timed out"};
     if (fetch.IsDone()) result = co_await fetch;
     OnFetchCompleted(result);

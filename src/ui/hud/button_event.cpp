@@ -1,11 +1,12 @@
 #include "ui/hud/button_event.h"
 
 #include "platform/analytics.h"
+#include "services/backend/zelt_analytics.h"
 
 namespace mg {
 
 void LogButtonEvent(const std::string& name) {
-  // WIRE(ZeltAnalytics): ZeltAnalytics::LogEvent(name);
+  ZeltAnalytics::LogEvent(name);
   Service<Analytics>().LogEvent(name);
 }
 

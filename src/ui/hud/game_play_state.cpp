@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "monetization/ads/ads_controller.h"
+#include "services/api/api_controller.h"
 #include "ui/hud/place_tutorial.h"
 
 namespace mg {
@@ -37,7 +38,7 @@ void TrackReadyOnce(const std::string& taskId) {
   const std::string key = taskId + "CheckTask";
   if (Prefs::HasKey(key)) return;
   Prefs::SetString(key, "");
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackTask({"ta" + taskId, "tacandone"});
+  if (auto api = APIController::Instance()) api->TrackTask({"ta" + taskId, "tacandone"});
 }
 
 }  // namespace

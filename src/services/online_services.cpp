@@ -1,0 +1,14 @@
+#include "services/online_services.h"
+
+#include "engine/scene/node.h"
+#include "services/api/api_controller.h"
+#include "services/backend/zelt_core.h"
+
+namespace mg {
+
+void AddOnlineServices(Node& parent) {
+  BuildZeltCore(parent);
+  parent.AddChild("APIController").Add<APIController>();
+}
+
+}  // namespace mg
