@@ -7,8 +7,8 @@
 #include "monetization/ads/player_classify_controller.h"
 #include "monetization/ads/string_record_stream.h"
 #include "platform/analytics.h"
-#include "services/firebase/firebase_service_controller.h"
 #include "services/backend/zelt_analytics.h"
+#include "services/firebase/firebase_service_controller.h"
 
 namespace mg {
 namespace {

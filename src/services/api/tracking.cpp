@@ -2,8 +2,8 @@
 
 #include <strings.h>
 
-#include "monetization/ads/player_classify_controller.h"
 #include "engine/host/host.h"
+#include "monetization/ads/player_classify_controller.h"
 
 namespace mg {
 
@@ -15,8 +15,8 @@ DeviceInfoTracking::DeviceInfoTracking()
       version(Host::Current().Device().version),
       deviceName(Host::Current().Device().model) {
   if (auto classes = PlayerClassifyController::Instance()) {
- iapType = std::to_string(classes->GetPlayerClassifyLevel());
-}
+    iapType = std::to_string(classes->GetPlayerClassifyLevel());
+  }
 }
 
 InAppTracking::InAppTracking(std::string name, std::string value, std::string num, std::string price)

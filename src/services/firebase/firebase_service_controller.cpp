@@ -4,8 +4,8 @@
 #include "core/helpers/lists.h"
 #include "engine/base/signal.h"
 #include "engine/host/settings.h"
-#include "monetization/ads/ads_controller.h"
 #include "engine/scene/answer_or_timeout.h"
+#include "monetization/ads/ads_controller.h"
 #include "services/firebase/parse_table.h"
 
 namespace mg {
