@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/core_services.h"
+#include "core/developer/developer_mode.h"
 #include "core/pool/smart_pool.h"
 #include "core/scenes/scene_controller.h"
 #include "core/screen_fit/screen_fit.h"
@@ -21,6 +22,7 @@ void BuildBootScene(Node& scene) {
   BuildAudioController(kept);
   kept.AddChild("SmartPool").Add<SmartPool>();
   BuildSceneController(kept);
+  AddDeveloperTools(kept);
 }
 
 }  // namespace mg

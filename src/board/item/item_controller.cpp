@@ -6,6 +6,8 @@
 #include "board/item/use_item.h"
 #include "core/audio/audio_controller.h"
 #include "core/clock/global_timer.h"
+#include "core/developer/cheat_controller.h"
+#include "core/resource_helper.h"
 #include "ui/hud/game_play_state.h"
 
 namespace mg {
@@ -24,7 +26,7 @@ std::string ItemController::GetInitItemID(const std::string& root) {
 }
 
 void ItemController::OnPointerClick(const PointerEvent&) {
-  // WIRE(CheatController): if (auto cheats = ResourceHelper::Instance()->cc) show itemData->ID in its id field
+  if (auto cheats = ResourceHelper::Instance()->cc) cheats->SetCheatText(itemData->ID);
   if (itemData->CanTap() && canTap && !BoardController->CurrentMoveItem) OnSelectItem(false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/scenes/loading_scene_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/draw/particles.h"
+#include "ui/settings/version_text.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
@@ -69,6 +70,11 @@ SceneController& BuildSceneController(Node& parent) {
   Node& flower = theme::Picture(bar.node(), "marigold", {96, 96}).node().Anchor(anchor::kRight).At(-10, 0);
   flower.Add<Rotate>();
   theme::Write(track, Key("txt_warming_ovens"), theme::kOutlined.Sized(44), {900, 60}).node().At(0, -90);
+  theme::Write(screen, {}, theme::kOutlined.Sized(28))
+      .node()
+      .Anchor(anchor::kBottom)
+      .At(0, -50)
+      .Add<VersionText>();
   return controller;
 }
 

@@ -81,7 +81,8 @@ void Input::Type(std::string_view utf8) {
 }
 
 void Input::Press(KeyCode key) {
-  if (keyboardFocus) Send(&keyboardFocus->node(), &IKeyboardHandler::OnKey, key);
+  if (!keyboardFocus) return keyPressed(key);
+  Send(&keyboardFocus->node(), &IKeyboardHandler::OnKey, key);
 }
 
 void Input::ReleaseAll() {

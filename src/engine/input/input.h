@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 
@@ -30,6 +31,8 @@ class Input {
   float PinchScale(const Node& area) const;
   // The component, an IKeyboardHandler, that typing goes to. A press elsewhere clears it.
   Ref<Component> keyboardFocus;
+  // The keys pressed while nothing has the keyboard.
+  Signal<KeyCode> keyPressed;
   // When false, a finger that comes down while another is down is ignored.
   bool multiTouchEnabled = true;
 

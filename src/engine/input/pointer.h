@@ -66,7 +66,7 @@ class IWheelHandler : public PointerHandler {
   virtual void OnWheel(float notches) = 0;
 };
 
-enum class KeyCode { Backspace, Enter };
+enum class KeyCode { Backspace, Enter, Menu };
 
 class IKeyboardHandler {
  public:

@@ -46,6 +46,7 @@ void TextField::OnText(std::string_view utf8) {
 
 void TextField::OnKey(KeyCode key) {
   if (key == KeyCode::Enter) return multiline ? OnText("\n") : submitted();
+  if (key != KeyCode::Backspace) return;
   size_t length = text_.size();
   while (length > 0 && (text_[--length] & 0xc0) == 0x80) {
   }

@@ -61,6 +61,7 @@ void DesktopInput::HandleTouch(const SDL_TouchFingerEvent& touch) {
 
 void DesktopInput::HandleKey(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE) input_.Press(KeyCode::Backspace);
+  if (key == SDLK_APPLICATION || key == SDLK_MENU) input_.Press(KeyCode::Menu);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.Press(KeyCode::Enter);
 }
 
