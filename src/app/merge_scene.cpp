@@ -5,6 +5,7 @@
 #include "board/view/merge_layout.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
+#include "board/view/board_hud_view.h"
 
 namespace mg {
 
@@ -12,8 +13,7 @@ void BuildMergeScene(Node& scene) {
   auto& resources = scene.Add<ResourceHelper>();
   const MergeLayout layout = BuildMergeLayout(scene, Data().CurrentBoard);
   GamePlayController& board = BuildBoard(layout.board, resources);
-  // WIRE(GamePlayState): remove the next line once the scene has its GamePlayState, which starts the build.
-  board.After(NextFrame(), [&board] { board.StartRoutine(board.InitGameBoard()); });
+  BuildBoardHud(scene, layout, board, resources);
 }
 
 }  // namespace mg

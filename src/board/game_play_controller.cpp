@@ -7,17 +7,15 @@
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
+#include "ui/hud/ui_controller.h"
+#include "board/inventory/item_in_queue_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 
 namespace mg {
 namespace {
 
 constexpr int kSavesPerUpload = 50;
 constexpr float kBuildPauseSeconds = 0.1f;
-
-bool BelongsOnThisBoard(const ItemPtr& item) {
-  const int board = Data().GetItemDataBase(item->ID)->BoardConfig;
-  return board == kAnyBoard || board == Data().CurrentBoard;
-}
 
 void ReplaceUnknownItems(ItemList& items) {
   for (ItemPtr& item : items) item = KnownItemOrCoin(item);
@@ -106,13 +104,13 @@ void GamePlayController::InitInQueueItem() {
   ReplaceUnknownItems(*ListItemInQueue);
   if (!goInQueue) {
     const auto first = std::ranges::find_if(*ListItemInQueue, BelongsOnThisBoard);
-    // WIRE(UIController): Node& area = *UIController::Instance()->tfInQueue;
-    // WIRE(UIController): area.SetActive(first != ListItemInQueue->end());
+    Node& area = *UIController::Instance()->tfInQueue;
+    area.SetActive(first != ListItemInQueue->end());
     if (first == ListItemInQueue->end()) return;
-    // WIRE(ItemInQueueController): goInQueue = Instantiate(ResourceHelper::Instance()->pfInQueueItem, area);
-    // WIRE(ItemInQueueController): goInQueue->Get<ItemInQueueController>()->SetUpData(*first);
+    goInQueue = Instantiate(ResourceHelper::Instance()->pfInQueueItem, area);
+    goInQueue->Get<ItemInQueueController>()->SetUpData(*first);
   }
-  // WIRE(ItemInQueueController): goInQueue->Get<ItemInQueueController>()->UpDateNumber();
+  goInQueue->Get<ItemInQueueController>()->UpDateNumber();
 }
 
 void GamePlayController::EnableAllChestCanOpen(bool enable) {
@@ -126,17 +124,17 @@ IItem* GamePlayController::SpawnItemController(ItemPtr iid, IHolder& ih, Vec2 po
   StartTutorialsFor(*iid);
   Broadcast(Msg::OnItemOnBoardChange);
   if (Data().Level() <= kLastBeginnerLevel && goInQueue && !GetRandomEmptyItemHolder()) {
-    // WIRE(ItemInQueueController): goInQueue->Get<ItemInQueueController>()->SetHandTutOff();
+    goInQueue->Get<ItemInQueueController>()->SetHandTutOff();
   }
   return item;
 }
 
-void GamePlayController::OnShowInfo([[maybe_unused]] ItemPtr iid) {
-  // WIRE(InfoDetailController): UIController::Instance()->InfoDetailController->SetUpData(iid);
+void GamePlayController::OnShowInfo(ItemPtr iid) {
+  UIController::Instance()->InfoDetailController->SetUpData(iid);
 }
 
-void GamePlayController::OnReShowInfo([[maybe_unused]] ItemPtr iid) {
-  // WIRE(InfoDetailController): UIController::Instance()->InfoDetailController->ReSetUpData(iid);
+void GamePlayController::OnReShowInfo(ItemPtr iid) {
+  UIController::Instance()->InfoDetailController->ReSetUpData(iid);
 }
 
 // What falls due during a drag waits for the first tick after it.

@@ -3,6 +3,7 @@
 #include "core/data/data_controller.h"
 #include "engine/scene/stage.h"
 #include "ui/hud/place_tutorial.h"
+#include "board/inventory/inventory_holder.h"
 
 namespace mg {
 namespace {
@@ -37,7 +38,7 @@ void GamePlayController::CheckPassiveInventoryTutorial() {
   CheckCanMerge();
   if (icCanMerge1 || !GetAnItemCanDropIntoInventory()) return;
   if (PlaceTutorialOnce(kInventoryTutorial, tutorial20000000Template)) {
-    // WIRE(InventoryHolder): BtnInventory->Get<InventoryHolder>()->CanClick = false;
+    BtnInventory->Get<InventoryHolder>()->CanClick = false;
   }
 }
 

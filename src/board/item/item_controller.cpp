@@ -9,6 +9,8 @@
 #include "core/developer/cheat_controller.h"
 #include "core/resource_helper.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/ui_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 
 namespace mg {
 
@@ -57,7 +59,7 @@ void ItemController::OnTapWhileEmpty() {
   PlaySfx("sfx_cant_spawn");
   EffectItemController->Flash(ITEM_EFFECT::goRecharging, kNoticeSeconds);
   CheckCanDropItem();
-  // WIRE(InfoDetailController): UIController::Instance()->InfoDetailController->DoEffectBtnRecharge();
+  UIController::Instance()->InfoDetailController->DoEffectBtnRecharge();
 }
 
 void ItemController::OnTick() {

@@ -21,6 +21,11 @@ ItemPtr KnownItemOrCoin(const ItemPtr& item) {
   return NewItem(item_id::kCoin, item->Point);
 }
 
+bool BelongsOnThisBoard(const ItemPtr& item) {
+  const ItemDataBase* row = Data().GetItemDataBase(item->ID);
+  return row && (row->BoardConfig == kAnyBoard || row->BoardConfig == Data().CurrentBoard);
+}
+
 void InheritStock(IngameItemData& merged, const ItemDataBase& newRow, const IngameItemData& dragged,
                   const IngameItemData& target, const ItemDataBase& oldRow, double now) {
   const bool fresh = oldRow.ItemType == item_kind::kPlain;

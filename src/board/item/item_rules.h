@@ -19,6 +19,8 @@ inline constexpr double kBubbleSeconds = 59;
 
 // The record itself, or a new coin on the same cell when the item table does not have its id.
 ItemPtr KnownItemOrCoin(const ItemPtr& item);
+// Whether a stored or queued item may be placed on the current board.
+bool BelongsOnThisBoard(const ItemPtr& item);
 
 // Gives the result of a merge its stock: a fresh one when plain items were merged, and otherwise as many
 // whole stacks as the two had left between them.

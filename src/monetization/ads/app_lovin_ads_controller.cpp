@@ -52,8 +52,14 @@ void AppLovinAdsController::OnMediationInitialized() {
   LoadRewardedAd();
   KeepLoaded(Videos(), retryAttemptRewardedAds, &AppLovinAdsController::LoadRewardedAd);
   Videos().rewarded.Connect(*this, [this] {
+    onAbandoned_ = {};
     if (const auto action = std::exchange(onUserEarnedReward, {})) action();
   });
+  for (auto* ended : {&Videos().hidden, &Videos().displayFailed}) {
+    ended->Connect(*this, [this] {
+      if (const auto abandoned = std::exchange(onAbandoned_, {})) abandoned();
+    });
+  }
   InitializeInterstitialAds();
   KeepLoaded(Interstitials(), retryAttemptInterstitialAd, &AppLovinAdsController::LoadInterstitial);
 }
@@ -72,9 +78,10 @@ void AppLovinAdsController::KeepLoaded(AdSlot& slot, int& retryAttempt,
 
 bool AppLovinAdsController::IsVideoRewardAdsReady() const { return Videos().IsReady(rewardedAdsAdUnitId); }
 
-void AppLovinAdsController::ShowVideoAds(std::function<void()> action) {
+void AppLovinAdsController::ShowVideoAds(std::function<void()> action, std::function<void()> abandoned) {
   if (!IsVideoRewardAdsReady()) return LoadRewardedAd();
   onUserEarnedReward = std::move(action);
+  onAbandoned_ = std::move(abandoned);
   Videos().Show(rewardedAdsAdUnitId);
   ZeltAnalytics::LogEvent("SHOW_REWARDED");
   Service<Analytics>().LogEvent("SHOW_REWARDED");

@@ -21,8 +21,9 @@ class AppLovinAdsController : public Singleton<AppLovinAdsController> {
   static Ref<AppLovinAdsController> ins() { return Instance(); }
 
   bool IsVideoRewardAdsReady() const;
-  // With no video loaded it starts a load, and the action never runs.
-  void ShowVideoAds(std::function<void()> action);
+  // With no video loaded it starts a load, and the action never runs. `abandoned` runs when a video that was
+  // loaded fails or is closed without its reward.
+  void ShowVideoAds(std::function<void()> action, std::function<void()> abandoned = {});
   bool IsInterstitialAdsReady() const;
   void ShowInterstitial();
   void LoadAds();
@@ -63,6 +64,7 @@ class AppLovinAdsController : public Singleton<AppLovinAdsController> {
   double timeRecallCMP_Admob;
 
   std::function<void()> onUserEarnedReward;
+  std::function<void()> onAbandoned_;
   int retryAttemptInterstitialAd = 0;
   int retryAttemptRewardedAds = 0;
   std::shared_ptr<AppOpenAd> appOpenAd;

@@ -21,10 +21,11 @@ bool IsVideoReady() {
 
 bool ShowRewardedVideo(RewardedVideo video) {
   const auto bridge = AppLovinAdsController::ins();
+  const bool ready = IsVideoReady();
+  if (!ready && video.abandoned) video.abandoned();
   if (!bridge) return false;
-  const bool ready = bridge->IsVideoRewardAdsReady();
   // The wait belongs to the bridge, which no closed panel or scene switch takes away.
-  bridge->ShowVideoAds([bridge, video] { bridge->After(video.delay, [video] { Reward(video); }); });
+  bridge->ShowVideoAds([bridge, video] { bridge->After(video.delay, [video] { Reward(video); }); }, video.abandoned);
   return ready;
 }
 

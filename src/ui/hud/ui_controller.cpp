@@ -4,6 +4,8 @@
 #include "engine/scene/stage.h"
 #include "meta/rewards/discovery_rewards_panel.h"
 #include "meta/rewards/reward_view.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/chain_popup/list_item_info_panel_controller.h"
 
 namespace mg {
 
@@ -28,12 +30,12 @@ void UIController::Slide(Animator* menu, std::string_view state) {
   if (menu && !menu->IsPlaying(state)) menu->Play(state);
 }
 
-void UIController::ShowLisItemByItemTypeID([[maybe_unused]] const std::string& itemId) {
-  // WIRE(ListItemInfoPanelController)
+void UIController::ShowLisItemByItemTypeID(const std::string& itemId) {
+  ListItemInfoPanelController::Spawn(itemId);
 }
 
-void UIController::OnShowInfo([[maybe_unused]] ItemPtr item) {
-  // WIRE(InfoDetailController)
+void UIController::OnShowInfo(ItemPtr item) {
+  if (InfoDetailController) InfoDetailController->SetUpData(std::move(item));
 }
 
 void UIController::ShowBuyEnergy() {
