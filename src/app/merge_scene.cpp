@@ -1,11 +1,11 @@
 #include "app/merge_scene.h"
 
 #include "board/game_play_controller.h"
+#include "board/view/board_hud_view.h"
 #include "board/view/board_view.h"
 #include "board/view/merge_layout.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
-#include "board/view/board_hud_view.h"
 
 namespace mg {
 

@@ -1,5 +1,7 @@
 #include "board/game_play_controller.h"
 
+#include "board/info_bar/info_detail_controller.h"
+#include "board/inventory/item_in_queue_controller.h"
 #include "board/item/item_controller.h"
 #include "board/item/item_rules.h"
 #include "board/play_history.h"
@@ -8,8 +10,6 @@
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
 #include "ui/hud/ui_controller.h"
-#include "board/inventory/item_in_queue_controller.h"
-#include "board/info_bar/info_detail_controller.h"
 
 namespace mg {
 namespace {

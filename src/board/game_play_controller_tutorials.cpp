@@ -1,9 +1,9 @@
 #include "board/game_play_controller.h"
+#include "board/inventory/inventory_holder.h"
 #include "board/item/item_rules.h"
 #include "core/data/data_controller.h"
 #include "engine/scene/stage.h"
 #include "ui/hud/place_tutorial.h"
-#include "board/inventory/inventory_holder.h"
 
 namespace mg {
 namespace {

@@ -32,7 +32,8 @@ ListItemInfoItemController& BuildChainCell(Node& parent) {
   DisplayItem& cell = AddCell(parent, "ChainCell", kCell);
   Node& root = cell.node();
   cell.boxItemOff = FindSprite(DisplayItem::kUndiscovered);
-  cell.SubObject = theme::Card(root, "Highlight", {kCell + 12, kCell + 20}, "card_gold").At(0, 4).SetActive(false);
+  cell.SubObject =
+      theme::Card(root, "Highlight", {kCell + 12, kCell + 20}, "card_gold").At(0, 4).SetActive(false);
   cell.image->node().SetAsLastSibling();
   AddLevelTag(cell, 64);
   auto& level = root.Add<ListItemInfoItemController>();
@@ -80,8 +81,9 @@ ListItemInfoPanelController& BuildChainPopup(Node& parent) {
   Node& list = theme::ScrollColumn(popup.body, 20);
   popup.panel.Add<FitListPopup>(list, 1600);
   panel.txtTitle = popup.title;
-  panel.TaskContent =
-      AddArea(list, Key("txt_chain_levels"), ListItemInfoPanelController::kCellsPerRow, kCell, {kArrowGap, 48}).node();
+  panel.TaskContent = AddArea(list, Key("txt_chain_levels"), ListItemInfoPanelController::kCellsPerRow, kCell,
+                              {kArrowGap, 48})
+                          .node();
   panel.Source = AddSmallArea(list, Key("txt_chain_sources"));
   panel.TaskContentType6 = AddSmallArea(list, Key("txt_chain_drops"));
   panel.pfInfoItem = BuildChainCell;

@@ -43,7 +43,8 @@ void ListItemInfoPanelController::ShowSources(const KeyValueMaxLevel& chain) {
   for (const std::string& source : Split(chain.Source, ',')) {
     const ItemDataBase* item = ItemId::TryParse(source) ? Data().GetItemDataBase(source) : nullptr;
     const std::string level = item ? Loc("txt_level_short", item->ItemLevel) : "";
-    Instantiate(pfSourceItem, *Source).SetUpData("icon_" + source, level, item != nullptr, item != nullptr, false);
+    Instantiate(pfSourceItem, *Source)
+        .SetUpData("icon_" + source, level, item != nullptr, item != nullptr, false);
   }
 }
 
@@ -70,7 +71,8 @@ void ListItemInfoPanelController::ShowDrops(const ItemDataBase& item) {
   TaskContentType6->DestroyChildren();
   itemInventoryItemControllers.clear();
   const bool cobwebbed = item.ItemType == item_kind::kCobwebSource;
-  const bool isBox = cobwebbed || item.ItemType == item_kind::kChest || item.ItemType == item_kind::kFreeSource;
+  const bool isBox =
+      cobwebbed || item.ItemType == item_kind::kChest || item.ItemType == item_kind::kFreeSource;
   TaskContentType6->Parent()->SetActive(isBox);
   if (!isBox) return;
   for (const KeyValue& drop : item.DropItem) {

@@ -1,5 +1,6 @@
 // What the selected item's bar gives for gems or for a video. Each grant goes to the record it was earned for
-// and needs neither the bar nor the board, as the selection or the scene may have changed by the time it comes.
+// and needs neither the bar nor the board, as the selection or the scene may have changed by the time it
+// comes.
 #pragma once
 
 #include "core/records/ingame_item_data.h"

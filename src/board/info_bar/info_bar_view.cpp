@@ -38,7 +38,8 @@ struct Action {
 };
 
 // A caption above an icon and a value.
-Action AddAction(Bar& bar, const char* name, Tone tone, Text caption, const char* icon, Text value, void (Bar::*handler)()) {
+Action AddAction(Bar& bar, const char* name, Tone tone, Text caption, const char* icon, Text value,
+                 void (Bar::*handler)()) {
   Button& button = theme::PriceButton(*bar.Actions, name, icon, std::move(value), tone, kActionSize);
   button.OnClick(bar, handler).node().SetActive(false);
   button.icon->node().Sized(52, 52);
@@ -50,18 +51,23 @@ Action AddAction(Bar& bar, const char* name, Tone tone, Text caption, const char
 }
 
 void AddSaleActions(Bar& bar) {
-  const auto sell = [&] { return AddAction(bar, "Sell", Tone::Orange, Key("txt_sell"), "icon_Coin", {}, &Bar::OnBtnSellClick); };
+  const auto sell = [&] {
+    return AddAction(bar, "Sell", Tone::Orange, Key("txt_sell"), "icon_Coin", {}, &Bar::OnBtnSellClick);
+  };
   const Action source = sell(), other = sell();
   bar.BtnSell = source.node();
   bar.txtSellPreice = source.value();
   bar.BtnSell2 = other.node();
   bar.txtSellPreice1 = other.value();
-  bar.BtnRemove = AddAction(bar, "Remove", Tone::Orange, Key("txt_remove"), "ui_trash", {}, &Bar::OnBtnSellClick).node();
-  bar.BtnUndo = AddAction(bar, "Undo", Tone::Blue, Key("txt_undo"), "ui_back", {}, &Bar::OnBtnUndoSellClick).node();
+  bar.BtnRemove =
+      AddAction(bar, "Remove", Tone::Orange, Key("txt_remove"), "ui_trash", {}, &Bar::OnBtnSellClick).node();
+  bar.BtnUndo =
+      AddAction(bar, "Undo", Tone::Blue, Key("txt_undo"), "ui_back", {}, &Bar::OnBtnUndoSellClick).node();
 }
 
 void AddBubbleActions(Bar& bar) {
-  const Action video = AddAction(bar, "UnlockVideo", Tone::Blue, {}, "ui_video", Key("txt_free"), &Bar::OnBtnUnlockBubbleAdsClick);
+  const Action video = AddAction(bar, "UnlockVideo", Tone::Blue, {}, "ui_video", Key("txt_free"),
+                                 &Bar::OnBtnUnlockBubbleAdsClick);
   bar.btnUnlockBubbleAds = video.node();
   bar.bubbleAdsCountDownText = video.caption;
   const Action gems = AddAction(bar, "Unlock", Tone::Green, {}, "icon_Gem", {}, &Bar::OnBtnUnlockClick);
@@ -69,8 +75,9 @@ void AddBubbleActions(Bar& bar) {
   bar.txtbtnUnlockCooldown = gems.caption;
   bar.txtUnlockCost = gems.value();
 
-  bar.BtnAdsUnlockLuckyGift =
-      AddAction(bar, "UnlockVideo", Tone::Blue, Key("txt_open"), "ui_video", Key("txt_free"), &Bar::OnClickUnlockLuckyGift).node();
+  bar.BtnAdsUnlockLuckyGift = AddAction(bar, "UnlockVideo", Tone::Blue, Key("txt_open"), "ui_video",
+                                        Key("txt_free"), &Bar::OnClickUnlockLuckyGift)
+                                  .node();
   const Action gift = AddAction(bar, "Unlock", Tone::Green, {}, "icon_Gem", {}, &Bar::OnBtnUnlockClick);
   bar.btnUnlockLuckyGifGem = gift.node();
   bar.txtAdsUnlockLuckyGiftCountDown = gift.caption;
@@ -78,15 +85,17 @@ void AddBubbleActions(Bar& bar) {
 }
 
 void AddTimerActions(Bar& bar) {
-  const Action open = AddAction(bar, "OpenChest", Tone::Green, Key("txt_Unlock"), "ui_clock", {}, &Bar::OnBtnBtnOpenChestClick);
+  const Action open = AddAction(bar, "OpenChest", Tone::Green, Key("txt_Unlock"), "ui_clock", {},
+                                &Bar::OnBtnBtnOpenChestClick);
   bar.BtnOpenChest = open.node();
   bar.txtOpenTime = open.value();
-  const Action gems = AddAction(bar, "SpeedUp", Tone::Green, {}, "icon_Gem", {}, &Bar::OnClickBtnRechargeOrBtnSpeedUp);
+  const Action gems =
+      AddAction(bar, "SpeedUp", Tone::Green, {}, "icon_Gem", {}, &Bar::OnClickBtnRechargeOrBtnSpeedUp);
   bar.btnRechargeOrSpeedUp = gems.node();
   bar.txtBtnSpeedUpTitle = gems.caption;
   bar.txtSpeedUpCost = gems.value();
-  const Action video =
-      AddAction(bar, "SpeedUpVideo", Tone::Blue, Key("txt_Speed_Up"), "ui_video", Key("txt_free"), &Bar::OnBtnSpeedAdsClick);
+  const Action video = AddAction(bar, "SpeedUpVideo", Tone::Blue, Key("txt_Speed_Up"), "ui_video",
+                                 Key("txt_free"), &Bar::OnBtnSpeedAdsClick);
   bar.btnRechargeAds = video.node();
   bar.ButtonSpeedUpAds = video.button;
   bar.gaiBtnSpeedUpAds = video.node().Add<GrayAllImage>();
@@ -99,15 +108,17 @@ void AddTexts(Bar& bar) {
   bar.txtInfoDes = theme::Write(texts, {}, kDescription);
   bar.txtInfoDes->node().Fill();
   bar.UndoSell = theme::Write(texts, Key("txt_info_sold"), kDescription).node().Fill().SetActive(false);
-  bar.IntroduceText = theme::Write(*bar.Info, Key("txt_info_intro"), theme::kBody.Sized(34).Colored(theme::kSoftInk))
-                          .node()
-                          .Fill({44, 24, 44, 32});
+  bar.IntroduceText =
+      theme::Write(*bar.Info, Key("txt_info_intro"), theme::kBody.Sized(34).Colored(theme::kSoftInk))
+          .node()
+          .Fill({44, 24, 44, 32});
 
   bar.txtInfoName = theme::Ribbon(*bar.Info, {}, {520, 72});
   bar.txtInfoName->style.size = 34;
   bar.txtInfoName->node().Parent()->Anchor(anchor::kTopLeft).At(284, 6).SetActive(false);
   Button& info = theme::IconButton(*bar.Info, "ItemInfo", "button_info", {64, 68});
-  bar.BtnInfoDetail = info.OnClick(bar, &Bar::OnBtnInfoClick).node().Anchor(anchor::kTopLeft).At(586, 2).SetActive(false);
+  bar.BtnInfoDetail =
+      info.OnClick(bar, &Bar::OnBtnInfoClick).node().Anchor(anchor::kTopLeft).At(586, 2).SetActive(false);
 }
 
 }  // namespace
@@ -120,7 +131,8 @@ InfoDetailController& BuildInfoBar(Node& parent, Vec2 size) {
   AddSaleActions(bar);
   AddBubbleActions(bar);
   AddTimerActions(bar);
-  bar.BtnUseType4 = AddAction(bar, "Use", Tone::Green, Key("txt_use"), "ui_star", {}, &Bar::OnBtnUseType4Click).node();
+  bar.BtnUseType4 =
+      AddAction(bar, "Use", Tone::Green, Key("txt_use"), "ui_star", {}, &Bar::OnBtnUseType4Click).node();
   return bar;
 }
 

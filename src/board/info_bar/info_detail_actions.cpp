@@ -1,10 +1,12 @@
 #include "board/game_play_controller.h"
+#include "board/info_bar/bar_grants.h"
 #include "board/info_bar/info_detail_controller.h"
 #include "board/info_bar/item_offers.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "core/rewards/lucky_gift.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "services/firebase/firebase_service_controller.h"
@@ -12,8 +14,6 @@
 #include "ui/hud/offer_gems.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/hud/ui_controller.h"
-#include "board/info_bar/bar_grants.h"
-#include "core/rewards/lucky_gift.h"
 
 namespace mg {
 namespace {
@@ -106,7 +106,8 @@ void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
   isDoingTut = false;
   IItem* live = LiveItem(iid);
   // The wait may have ended by itself since the button was shown.
-  if (!live || !(IsUnlocking(*iid, *idb) || IsEmptyGenerator(*iid, *idb) || IsEmptyProducer(*iid, *idb))) return ResetData();
+  if (!live || !(IsUnlocking(*iid, *idb) || IsEmptyGenerator(*iid, *idb) || IsEmptyProducer(*iid, *idb)))
+    return ResetData();
   const int price = Cost;
   if (!SpendGems(price)) return;
   HideActions();

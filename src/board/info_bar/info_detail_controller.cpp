@@ -1,19 +1,19 @@
 #include "board/info_bar/info_detail_controller.h"
 
+#include "board/info_bar/bar_grants.h"
 #include "board/info_bar/gray_all_image.h"
 #include "board/info_bar/item_offers.h"
+#include "board/item/item_rules.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "monetization/ads/rewarded_video.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/hud/place_tutorial.h"
 #include "ui/hud/top_bar_controller.h"
-#include "board/info_bar/bar_grants.h"
-#include "board/item/item_rules.h"
-#include "monetization/ads/rewarded_video.h"
 
 namespace mg {
 namespace {
@@ -33,7 +33,9 @@ Text PriceText(int gems) { return gems == 0 ? Key("txt_free") : Text(std::to_str
 
 std::string Sentence(std::string_view key) { return Loc(key) + " "; }
 
-bool IsKind(const ItemDataBase& row, std::initializer_list<int> kinds) { return std::ranges::count(kinds, row.ItemType) > 0; }
+bool IsKind(const ItemDataBase& row, std::initializer_list<int> kinds) {
+  return std::ranges::count(kinds, row.ItemType) > 0;
+}
 
 bool IsAnyChestUnlocking() { return !Data().GetGameData().CurrentUnlockChest.empty(); }
 
@@ -83,7 +85,8 @@ void InfoDetailController::ResetData() {
 void InfoDetailController::ShowName() {
   const std::string name = LocOr("name_" + iid->ID, iid->ID);
   const bool hasLevels = Data().GetCurrentUnlockItemLevel(idb->ItemTypeID) > 1;
-  txtInfoName->SetText(hasLevels ? fmt::format("{}({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
+  txtInfoName->SetText(
+      hasLevels ? fmt::format("{}({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
 }
 
 std::string InfoDetailController::DescribeItem() const {
@@ -93,7 +96,8 @@ std::string InfoDetailController::DescribeItem() const {
   if (iid->ITEM_STATUS == ITEM_STATUS::COBWEBBED)
     return own + Sentence("txt_info_cowebb") + Sentence("txt_info_cowebb_can_merge");
 
-  const std::string merging = idb->IsTopOfChain() ? Loc("txt_info_cannot_merge") : Sentence("txt_info_can_merge");
+  const std::string merging =
+      idb->IsTopOfChain() ? Loc("txt_info_cannot_merge") : Sentence("txt_info_can_merge");
   if (IsIdleChest(*iid, *idb) && IsAnyChestUnlocking()) return Sentence("txt_info_open_1_chest") + merging;
   return own + DescribeStock() + merging;
 }
@@ -101,7 +105,8 @@ std::string InfoDetailController::DescribeItem() const {
 std::string InfoDetailController::DescribeStock() const {
   using namespace item_kind;
   if (IsEmptyGenerator(*iid, *idb)) return Sentence("txt_info_recharge");
-  const bool canDrop = IsKind(*idb, {kGenerator, kSource, kCobwebSource, kChest, kFreeSource}) && iid->CurrentItemCandrop > 0;
+  const bool canDrop =
+      IsKind(*idb, {kGenerator, kSource, kCobwebSource, kChest, kFreeSource}) && iid->CurrentItemCandrop > 0;
   return canDrop ? Sentence("txt_info_can_drop") : "";
 }
 
@@ -110,7 +115,8 @@ void InfoDetailController::OfferLuckyGift() {
   txtUnlockLuckyGiftCost->SetText(PriceText(UnlockCost));
   btnUnlockLuckyGifGem->SetActive(true);
   ShowBubbleCountdown();
-  if (BtnAdsUnlockLuckyGift->IsActive()) FirebaseServiceController::Instance()->LogAdsShow(bar_placement::kLuckyGift);
+  if (BtnAdsUnlockLuckyGift->IsActive())
+    FirebaseServiceController::Instance()->LogAdsShow(bar_placement::kLuckyGift);
 }
 
 void InfoDetailController::OfferBubble() {
@@ -165,8 +171,8 @@ void InfoDetailController::OfferSale() {
   using namespace item_kind;
   if (Data().Level() < kSellFromLevel) return;
   const KeyValueMaxLevel* chain = Data().GetInfoMaxLevel(idb->ItemTypeID);
-  const SellClass sellClass =
-      ClassifyForSale(*idb, Data().GetCurrentUnlockItemLevel(idb->ItemTypeID), chain ? chain->LevelThreshold : 1);
+  const SellClass sellClass = ClassifyForSale(*idb, Data().GetCurrentUnlockItemLevel(idb->ItemTypeID),
+                                              chain ? chain->LevelThreshold : 1);
   if (!IsSellable(*idb, sellClass)) {
     BtnRemove->SetActive(IsRemovable(*idb, sellClass));
     return;
@@ -176,7 +182,8 @@ void InfoDetailController::OfferSale() {
 }
 
 void InfoDetailController::CheckRechargeTutorial() {
-  if (!btnRechargeOrSpeedUp->IsActive() || !PlaceTutorialOnce(kRechargeTutorial, rechargeTutorialTemplate)) return;
+  if (!btnRechargeOrSpeedUp->IsActive() || !PlaceTutorialOnce(kRechargeTutorial, rechargeTutorialTemplate))
+    return;
   isDoingTut = true;
   SetCost(0);
 }
@@ -193,7 +200,8 @@ void InfoDetailController::SetUnlockCost(int gems) {
 
 void InfoDetailController::ShowBubbleCountdown() {
   const std::string left = Countdown(BubbleSecondsLeft(*iid, GameNow()));
-  for (Label* label : {txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown}) label->SetText(left);
+  for (Label* label : {txtbtnUnlockCooldown, bubbleAdsCountDownText, txtAdsUnlockLuckyGiftCountDown})
+    label->SetText(left);
   if (IsLuckyGiftBubble(*iid)) BtnAdsUnlockLuckyGift->SetActive(IsVideoReady());
 }
 

@@ -38,7 +38,8 @@ void InfoDetailController::OnBtnUnlockBubbleAdsClick() {
 }
 
 void InfoDetailController::OnClickUnlockLuckyGift() {
-  ShowBubbleVideo(iid, {.grant = [gift = iid] { OpenLuckyGift(gift, kVideoGiftOdds); }, .delay = NextFrame()});
+  ShowBubbleVideo(iid,
+                  {.grant = [gift = iid] { OpenLuckyGift(gift, kVideoGiftOdds); }, .delay = NextFrame()});
 }
 
 void InfoDetailController::OnBtnSpeedAdsClick() {

@@ -52,7 +52,9 @@ Recharge Recharge::OfProducer(const IngameItemData& item, const ItemDataBase& ro
 
 double Recharge::SecondsLeft(double now) const { return std::max(0.0, seconds - (now - start)); }
 
-int Recharge::Price(double now) const { return seconds > 0 ? SaturatedInt(SecondsLeft(now) * fullPrice / seconds) : 0; }
+int Recharge::Price(double now) const {
+  return seconds > 0 ? SaturatedInt(SecondsLeft(now) * fullPrice / seconds) : 0;
+}
 
 SellClass ClassifyForSale(const ItemDataBase& row, int highestReached, int threshold) {
   if (highestReached < threshold) return SellClass::Young;

@@ -1,12 +1,12 @@
 #include "board/inventory/inventory_item_controller.h"
 
 #include "board/inventory/inventory_panel_controller.h"
+#include "board/item/item_rules.h"
 #include "core/data/data_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/image.h"
 #include "engine/text/label.h"
 #include "ui/hud/ui_controller.h"
-#include "board/item/item_rules.h"
 
 namespace mg {
 
@@ -39,6 +39,8 @@ void InventoryItemController::ActiveNewTag() { newTag->SetActive(true); }
 
 void InventoryItemBuySlotController::SetUpData(const std::string& cost) { txtCost->SetText(cost); }
 
-void InventoryItemBuySlotController::OnItemClick() { UIController::Instance()->InventoryPanelController->OnBuySlot(); }
+void InventoryItemBuySlotController::OnItemClick() {
+  UIController::Instance()->InventoryPanelController->OnBuySlot();
+}
 
 }  // namespace mg

@@ -56,7 +56,8 @@ void InventoryPanelController::SetUpData() {
   inventoryItemControllers.clear();
   const GameData& save = Data().GetGameData();
   // One more than the slots, for the cell that buys the next.
-  const int shown = std::max<int>(save.InventorySlot, save.IIDInInventory.size()) + NextSlotPrice().has_value();
+  const int shown =
+      std::max<int>(save.InventorySlot, save.IIDInInventory.size()) + NextSlotPrice().has_value();
   Node* shelf = nullptr;
   for (int index = 0; index < shown; ++index) {
     if (index % kSlotsPerShelf == 0) shelf = &Instantiate(prfKego, *TaskContent);

@@ -26,7 +26,9 @@ Node& BuildShelf(Node& parent) {
   constexpr int kSlots = InventoryPanelController::kSlotsPerShelf;
   Node& shelf = theme::Card(parent, "Shelf", {kSlots * kSlotPitch + 30, kSlot + 60}, "inventory_shelf");
   for (int i = 0; i < kSlots; ++i)
-    theme::Card(shelf, "Slot", Vec2(kSlot), "well").At((i - (kSlots - 1) / 2.f) * kSlotPitch, -12).SetActive(false);
+    theme::Card(shelf, "Slot", Vec2(kSlot), "well")
+        .At((i - (kSlots - 1) / 2.f) * kSlotPitch, -12)
+        .SetActive(false);
   return shelf;
 }
 
@@ -71,10 +73,15 @@ InventoryHolder& BuildInventoryButton(Node& parent, Vec2 size) {
   holder.newTag = AddNewTag(tile.node());
 
   Node& effect = tile.node().AddChild("Stowed").At(0, -24).SetActive(false);
-  effect.Add<ParticleSystem>(ParticleStyle{.colors = {kWhite, theme::kGold}, .burst = 16, .life = {0.3f, 0.5f}, .speed = {250, 480}, .realTime = true});
+  effect.Add<ParticleSystem>(ParticleStyle{.colors = {kWhite, theme::kGold},
+                                           .burst = 16,
+                                           .life = {0.3f, 0.5f},
+                                           .speed = {250, 480},
+                                           .realTime = true});
   auto& gulp = effect.Add<Animator>();
   gulp.realTime = true;
-  gulp.AddState("Gulp").Key(tile.icon->node(), Track::Scale, {{0, 1}, {0.1f, 1.3f}, {0.35f, 1, Ease::OutBack}});
+  gulp.AddState("Gulp").Key(tile.icon->node(), Track::Scale,
+                            {{0, 1}, {0.1f, 1.3f}, {0.35f, 1, Ease::OutBack}});
   holder.effect = effect;
   return holder;
 }
@@ -85,7 +92,8 @@ InventoryPanelController& BuildInventoryPanel(Node& parent) {
   theme::Write(popup.body, Key("txt_inventory_hint"), theme::kNote).node().Top(kHintHeight - 16, 0, 20);
   panel.TaskContent = theme::ScrollColumn(popup.body.AddChild("Shelves").Fill({0, kHintHeight, 0, 0}), 10);
   popup.panel.Add<FitListPopup>(*panel.TaskContent, 1130);
-  panel.miniPack = popup.panel.AddChild("MiniPack").Anchor(anchor::kBottom).Pivot(anchor::kTop).At(0, 16).Sized(920, 260);
+  panel.miniPack =
+      popup.panel.AddChild("MiniPack").Anchor(anchor::kBottom).Pivot(anchor::kTop).At(0, 16).Sized(920, 260);
   panel.animator = popup.animator;
   panel.prfKego = BuildShelf;
   panel.pfItemInventory = BuildStoredItem;

@@ -1,13 +1,13 @@
 #include "board/inventory/item_in_queue_controller.h"
 
 #include "board/game_play_controller.h"
+#include "board/item/item_rules.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/text/label.h"
 #include "ui/hud/game_play_state.h"
-#include "board/item/item_rules.h"
 
 namespace mg {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "board/effects/effect_item_controller.h"
 #include "board/game_play_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 #include "board/item/item_rules.h"
 #include "board/item/use_item.h"
 #include "core/audio/audio_controller.h"
@@ -10,7 +11,6 @@
 #include "core/resource_helper.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/ui_controller.h"
-#include "board/info_bar/info_detail_controller.h"
 
 namespace mg {
 

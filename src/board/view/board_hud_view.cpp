@@ -52,7 +52,8 @@ Node& BuildToast(Node& parent) {
 
 }  // namespace
 
-GamePlayState& BuildBoardHud(Node& scene, const MergeLayout& layout, GamePlayController& board, ResourceHelper& resources) {
+GamePlayState& BuildBoardHud(Node& scene, const MergeLayout& layout, GamePlayController& board,
+                             ResourceHelper& resources) {
   auto& state = scene.AddChild("GamePlay").Fill().Add<GamePlayState>();
   const auto [topBar, ui] = BuildHud(layout.topBar);
   state.handTemplate = BuildHintHand;

@@ -13,6 +13,7 @@ struct MergeLayout;
 
 // Gives the screen's state, which starts the board. Further side buttons go into `layout.sideButtons`, which
 // this makes a column.
-GamePlayState& BuildBoardHud(Node& scene, const MergeLayout& layout, GamePlayController& board, ResourceHelper& resources);
+GamePlayState& BuildBoardHud(Node& scene, const MergeLayout& layout, GamePlayController& board,
+                             ResourceHelper& resources);
 
 }  // namespace mg

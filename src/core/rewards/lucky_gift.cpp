@@ -10,7 +10,9 @@ namespace {
 constexpr char kFirstGiftOpened[] = "first_lucky_gift";
 constexpr int kRolls = 100;
 
-KeyValue Between(const char* currency, int least, int most) { return {currency, std::to_string(Random::Range(least, most + 1))}; }
+KeyValue Between(const char* currency, int least, int most) {
+  return {currency, std::to_string(Random::Range(least, most + 1))};
+}
 
 }  // namespace
 

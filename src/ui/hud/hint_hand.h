@@ -1,4 +1,5 @@
-// The tapping hand of the board's idle hints. Its fingertip is at its node's position, and it takes no touches.
+// The tapping hand of the board's idle hints. Its fingertip is at its node's position, and it takes no
+// touches.
 #pragma once
 
 #include "engine/anim/figure.h"

@@ -1,11 +1,11 @@
 #include "ui/hud/ui_controller.h"
 
+#include "board/chain_popup/list_item_info_panel_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/stage.h"
 #include "meta/rewards/discovery_rewards_panel.h"
 #include "meta/rewards/reward_view.h"
-#include "board/info_bar/info_detail_controller.h"
-#include "board/chain_popup/list_item_info_panel_controller.h"
 
 namespace mg {
 
