@@ -5,6 +5,7 @@
 #include "board/view/board_view.h"
 #include "board/view/merge_layout.h"
 #include "core/data/data_controller.h"
+#include "core/developer/cheat_controller.h"
 #include "core/resource_helper.h"
 
 namespace mg {
@@ -14,6 +15,7 @@ void BuildMergeScene(Node& scene) {
   const MergeLayout layout = BuildMergeLayout(scene, Data().CurrentBoard);
   GamePlayController& board = BuildBoard(layout.board, resources);
   BuildBoardHud(scene, layout, board, resources);
+  resources.cc = BuildCheatPanel(scene);
 }
 
 }  // namespace mg

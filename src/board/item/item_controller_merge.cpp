@@ -6,7 +6,9 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "core/developer/cheat_controller.h"
 #include "core/helpers/lists.h"
+#include "core/resource_helper.h"
 #include "engine/host/random.h"
 
 namespace mg {
@@ -63,7 +65,7 @@ void ItemController::OnMerge() {
   if (merged->ID == kLargestEnergyItem) GamePlayController::Instance()->Spawn202_4_5();
   Data().CheckGetReward(merged->ID, newRow.ItemLevel);
   // WIRE(DailyMissionsController): DailyMissionsController::Instance()->OnAddDailyMissionsDataValue(4, 1);
-  // WIRE(CheatController): if (auto cheats = ResourceHelper::Instance()->cc) show oldRow.ID in its id field
+  if (auto cheats = ResourceHelper::Instance()->cc) cheats->SetCheatText(oldRow.ID);
 }
 
 void ItemController::CheckSealCarton() {
