@@ -12,6 +12,7 @@
 #include "platform/sandbox/sandbox_consent.h"
 #include "platform/sandbox/sandbox_native_preferences.h"
 #include "platform/sandbox/sandbox_remote_config.h"
+#include "platform/sandbox/sandbox_store.h"
 
 namespace mg {
 
@@ -21,6 +22,7 @@ void ProvideServices(Host& host) {
   host.Provide<Http>(std::make_unique<CurlHttp>());
   host.Provide<NativePreferences>(std::make_unique<SandboxNativePreferences>());
   host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
+  host.Provide<Store>(std::make_unique<SandboxStore>());
   host.Provide<Analytics>(std::make_unique<SandboxAnalytics>());
   host.Provide<Attribution>(std::make_unique<SandboxAttribution>());
   host.Provide<AdScreens>(std::make_unique<TestAdScreens>());

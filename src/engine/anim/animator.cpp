@@ -52,6 +52,14 @@ void Animator::Play(std::string_view name) {
   }
 }
 
+void Animator::Play(std::string_view name, float normalizedTime) {
+  Play(name);
+  if (const AnimatorState* state = Find(name)) {
+    layers_[state->layer].time = normalizedTime * state->Length();
+    state->Sample(layers_[state->layer].time);
+  }
+}
+
 const AnimatorState* Animator::Current(size_t layer) const {
   return layer < layers_.size() ? layers_[layer].state : nullptr;
 }

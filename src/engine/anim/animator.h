@@ -67,6 +67,8 @@ class Animator : public Component {
   bool HasState(std::string_view name) const { return Find(name) != nullptr; }
   // Starts the state from its beginning, at once. An unknown name is logged as an error.
   void Play(std::string_view name);
+  // The same from a point of it, 0 to 1.
+  void Play(std::string_view name, float normalizedTime);
 
   size_t LayerCount() const { return layers_.size(); }
   // Null before the layer has played anything.

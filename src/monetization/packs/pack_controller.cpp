@@ -1,0 +1,92 @@
+#include "monetization/packs/pack_controller.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/data/data_controller.h"
+#include "core/rewards/pay_rewards.h"
+#include "core/widgets/message_panel.h"
+#include "engine/host/prefs.h"
+#include "engine/text/localization.h"
+#include "meta/rewards/reward_panel_controller.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
+#include "monetization/packs/iap_pack_helper.h"
+#include "monetization/packs/purchase_button.h"
+#include "platform/attribution.h"
+#include "platform/store.h"
+#include "services/firebase/firebase_service_controller.h"
+#include "ui/theme/theme.h"
+
+namespace mg {
+namespace {
+
+void TrackStep([[maybe_unused]] const Pack& pack, [[maybe_unused]] const std::string& step,
+               [[maybe_unused]] int number = 0) {
+  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackInApp(InAppTracking(pack.PackID, step, std::to_string(number), fmt::to_string(pack.Price)));
+}
+
+void ReportGrant(const Pack& pack, const StoreProduct& product) {
+  FirebaseServiceController::Instance()->LogEventIAPOnTask(product.id);
+  TrackStep(pack, "iapsuccess");
+  Service<Attribution>().TrackEvent(
+      {.token = FirebaseServiceController::EventToken("purchaseRevenue"),
+       .revenue = Attribution::Revenue{product.localizedPrice, product.isoCurrencyCode},
+       .transactionId = product.transactionId});
+}
+
+// Someone who has just paid is not shown another offer on the way out.
+void CancelFollowUpOffers() {
+  // WIRE(ShopPanelController): if the shop is open, set its actionAfterClose to false.
+  // WIRE(BuyEnergyPanel): if the energy purchase popup is open, set its actionAfterClose to false.
+}
+
+}  // namespace
+
+void PackController::OnEnable() {
+  if (const auto* button = node().GetInChildren<PurchaseButton>()) packId = button->productId;
+}
+
+void PackController::OnClickPurchase() {
+  if (const Pack* pack = IAPPackHelper::GetPack(packId)) TrackStep(*pack, "iapstart");
+}
+
+void PackController::OnCompletePurchase(const StoreProduct& product) { Fulfil(product); }
+
+void PackController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) {
+  if (showsFailures) MessagePanel::Spawn(Loc("txt_purchase_failed", NameOf(reason)));
+  if (const Pack* pack = IAPPackHelper::GetPack(product.id))
+    TrackStep(*pack, "iapfailed", static_cast<int>(reason));
+}
+
+void PackController::OnClickClose() {
+  theme::ClosePopup(node(), node().Get<Animator>() ? theme::kPopupCloseSeconds : 0);
+}
+
+void PackController::Fulfil(const StoreProduct& product, const RewardList& extras) {
+  const Pack* listed = IAPPackHelper::GetPack(product.id);
+  if (!listed)
+    return log::Error("The store completed a purchase of \"{}\", which is not in the catalogue", product.id);
+
+  Prefs::SetFloat(kTotalSpent, Prefs::GetFloat(kTotalSpent) + listed->Price);
+  Prefs::SetInt(product.id, 1);
+  Pack pack = *listed;
+  pack.Items.insert(pack.Items.end(), extras.begin(), extras.end());
+  OnRecieveItem(pack, product);
+  Prefs::Save();
+  // WIRE(APIController): if (auto api = APIController::Instance()) api->LogZeltCompletedPuchase(product);
+}
+
+void PackController::OnRecieveItem(const Pack& packData, const StoreProduct& product) {
+  // Paying may announce a change of data, on which the offers must already count the pack as bought.
+  DataController& data = Data();
+  data.AddListIAP(packData.PackID);
+  if (StarterPackIcon::IsBuyProgressPack(packData.PackID))
+    data.GetGameData().ProgressPackTimeStamp = GameData::kNone;
+  PayRewards(packData.Items, {.place = "iap", .items = RewardItems::Everything, .announceEnergyItems = true});
+  data.SaveData(true);
+
+  PlaySfx("sfx_purchase");
+  RewardPanelController::Spawn(packData);
+  ReportGrant(packData, product);
+  CancelFollowUpOffers();
+}
+
+}  // namespace mg
