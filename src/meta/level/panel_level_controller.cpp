@@ -1,0 +1,123 @@
+#include "meta/level/panel_level_controller.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/bus/message_manager.h"
+#include "core/data/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "core/widgets/display_item.h"
+#include "engine/scene/stage.h"
+#include "engine/text/localization.h"
+#include "engine/tween/tween.h"
+#include "services/firebase/firebase_service_controller.h"
+#include "ui/hud/ui_controller.h"
+#include "ui/theme/theme.h"
+
+namespace mg {
+namespace {
+
+constexpr int kDoubledFromLevel = 5;
+constexpr float kPulseScale = 1.1f, kPulseSeconds = 0.25f;
+
+std::string ProgressText(long done, long total) {
+  return done == total ? fmt::format(" <color=#34D200>{}</color>", done)
+                       : fmt::format(" <color=#FF4343>{}</color> / {}", done, total);
+}
+
+}  // namespace
+
+bool PanelLevelController::IsMilestoneDue() {
+  const MilestonesData* milestone = Data().GetCurrentMilestonesData();
+  return milestone && std::ranges::all_of(milestone->LevelRequire, [](int level) { return level < Data().Level(); });
+}
+
+void PanelLevelController::Start() {
+  const int level = Data().Level();
+  const bool isMilestone = IsMilestoneDue();
+  txtLevelTitle->SetText(FillPlaceholders(LocOr("txt_player_level", "Level {0}"), {std::to_string(level)}));
+  for (Node* offer : {BtnPlayLevel, GoLevelUp, GOLevelUpNoAds}) offer->SetActive(false);
+  txtMilestoneTitle->node().Parent()->SetActive(isMilestone);
+  GoMileStone->SetActive(isMilestone);
+  txtLevelName->node().SetActive(!isMilestone);
+  goProgress->SetActive(!isMilestone);
+
+  if (isMilestone) {
+    ShowMilestone(*Data().GetCurrentMilestonesData());
+  } else if (const PlayerLevelData* row = Data().GetPlayerLevelData(level)) {
+    ShowLevel(*row);
+  }
+}
+
+void PanelLevelController::ShowLevel(const PlayerLevelData& level) {
+  const long total = std::ssize(level.TaskRequire);
+  const long done = std::ranges::count_if(level.TaskRequire, [](const auto& id) { return Data().IsDoneTask(id); });
+  txtLevelName->SetText(Key(fmt::format("name_level_{}", level.Level)));
+  txtLevel->SetText(std::to_string(level.Level));
+  txtEXP->SetText(ProgressText(done, total));
+  imgProgressBar->fillAmount = Data().GetTaskLevelProgress();
+  ShowPrize(level.Rewards, level.IconID);
+
+  if (done < total) {
+    BtnPlayLevel->SetActive(true);
+    return;
+  }
+  (level.Level >= kDoubledFromLevel ? GoLevelUp : GOLevelUpNoAds)->SetActive(true);
+  goCelebration->SetActive(true);
+  tween::Scale(txtLevel->node(), kPulseScale, kPulseSeconds).With(Ease::InOut).PingPong();
+}
+
+void PanelLevelController::ShowMilestone(const MilestonesData& milestone) {
+  txtMilestoneTitle->SetText(Loc("txt_milestone_reached", milestone.ID));
+  goCelebration->SetActive(true);
+  ShowPrize(milestone.Rewards, milestone.IconID);
+}
+
+void PanelLevelController::ShowPrize(const RewardList& rewards, [[maybe_unused]] const std::string& iconId) {
+  Contain->DestroyChildren();
+  for (const KeyValue& reward : rewards) {
+    Instantiate(pfItemReward, *Contain).SetUpData("icon_" + reward.Key, Loc("name_" + reward.Key), true, reward.Value);
+  }
+  // WIRE(RestaurantLayout): imgLevelIcon shows the renovated look of the piece iconId.
+}
+
+void PanelLevelController::OnBtnLevelUpClick() {
+  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ++ads->currentDoneLevelCount;
+  Data().x2Rewards = 1;
+  DoLevelUp();
+}
+
+void PanelLevelController::OnBtnLevelUpx2Click() {
+  // WIRE(AppLovinAdsController): rewarded video for "LevelUpx2": Data().x2Rewards = 2; DoLevelUp();
+}
+
+void PanelLevelController::DoLevelUp() {
+  SceneController::Instance()->LoadScene(scene::kDecoration, true, true);
+  Broadcast(Msg::OnBackToMergeScene);
+  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  FirebaseServiceController::Instance()->LogLevelComplete();
+  if (Data().Level() == 1) FirebaseServiceController::Instance()->LogTutorialComplete();
+}
+
+void PanelLevelController::OnBtnClaimMilestoneX2Click() {
+  // WIRE(AppLovinAdsController): rewarded video for "MilestoneX2": ClaimMilestone(2);
+}
+
+void PanelLevelController::ClaimMilestone(int times) {
+  if (!IsMilestoneDue() || std::exchange(hasClaimed_, true)) return;
+  OnHide();
+  PlaySfx("sfx_reward");
+  for (const KeyValue& reward : Data().GetCurrentMilestonesData()->Rewards) {
+    for (int unit = 0; unit < reward.GetValueToInt() * times; ++unit) {
+      UIController::Instance()->SpawnReward(reward.Key, *Contain, true);
+    }
+  }
+  ++Data().GetGameData().Day;
+}
+
+void PanelLevelController::OnBtnPlayMergeClick() {
+  // WIRE(MainMenuState): if (auto* home = FindObject<MainMenuState>()) return home->OnClickStartBtn();
+  OnHide();
+}
+
+void PanelLevelController::OnHide(bool /*isClose*/) { theme::ClosePopup(node()); }
+
+}  // namespace mg
