@@ -7,6 +7,9 @@
 #include "core/data/data_controller.h"
 #include "core/developer/cheat_controller.h"
 #include "core/resource_helper.h"
+#include "meta/missions/missions_view.h"
+#include "meta/orders/order_strip_view.h"
+#include "meta/tasks/task_view.h"
 
 namespace mg {
 
@@ -14,7 +17,9 @@ void BuildMergeScene(Node& scene) {
   auto& resources = scene.Add<ResourceHelper>();
   const MergeLayout layout = BuildMergeLayout(scene, Data().CurrentBoard);
   GamePlayController& board = BuildBoard(layout.board, resources);
-  BuildBoardHud(scene, layout, board, resources);
+  BuildBoardHud(scene, layout, board, resources).taskListTemplate = BuildTaskList;
+  board.NewTaskUIController = BuildOrderStrip(layout.orderStrip);
+  BuildDailyMissionButton(layout.sideButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
 }
 

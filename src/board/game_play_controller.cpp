@@ -9,6 +9,7 @@
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
+#include "meta/orders/new_task_ui_controller.h"
 #include "ui/hud/ui_controller.h"
 
 namespace mg {
@@ -71,7 +72,7 @@ Routine GamePlayController::InitGameBoard() {
     RerangeIHChildIndex();
     OnShowInfo(nullptr);
   }
-  // WIRE(NewTaskUIController): if (NewTaskUIController) NewTaskUIController->SetUpData();
+  if (NewTaskUIController) NewTaskUIController->SetUpData();
 }
 
 // Gives the records that found their cell taken, or have none.

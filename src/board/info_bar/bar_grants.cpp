@@ -10,6 +10,7 @@
 #include "core/data/data_controller.h"
 #include "core/rewards/lucky_gift.h"
 #include "core/rewards/pay_rewards.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "meta/rewards/reward_panel_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "services/firebase/firebase_service_controller.h"
@@ -18,9 +19,7 @@
 namespace mg {
 namespace {
 
-void CountBubbleMission() {
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->OnAddDailyMissionsDataValue(7, 1);
-}
+void CountBubbleMission() { CountMission(mission::kOpenBubble); }
 
 void RemoveGift(const ItemPtr& gift) {
   IItem* live = LiveItem(gift);

@@ -10,6 +10,7 @@
 #include "core/helpers/lists.h"
 #include "core/resource_helper.h"
 #include "engine/host/random.h"
+#include "meta/missions/daily_missions_controller.h"
 
 namespace mg {
 namespace {
@@ -64,7 +65,7 @@ void ItemController::OnMerge() {
   Broadcast(Msg::OnItemOnBoardChange);
   if (merged->ID == kLargestEnergyItem) GamePlayController::Instance()->Spawn202_4_5();
   Data().CheckGetReward(merged->ID, newRow.ItemLevel);
-  // WIRE(DailyMissionsController): DailyMissionsController::Instance()->OnAddDailyMissionsDataValue(4, 1);
+  CountMission(mission::kMerge);
   if (auto cheats = ResourceHelper::Instance()->cc) cheats->SetCheatText(oldRow.ID);
 }
 

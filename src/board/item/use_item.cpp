@@ -4,6 +4,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/rewards/reward_values.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/hud/top_bar_controller.h"
 
@@ -36,7 +37,7 @@ void UseItem(const ItemDataBase& row, Vec2 position, BoardController& board) {
     }
     case item_chain::kTimeSkip:
       board.OnUseItemSpeedUp(RewardValues::TimeSipItem.AtLevelOrLast(row.ItemLevel));
-      // WIRE(DailyMissionsController): DailyMissionsController::Instance()->OnAddDailyMissionsDataValue(8, 1);
+      CountMission(mission::kSkipTime);
       PlaySfx("sfx_activate_timeskip");
       reports.LogEventBoosterUsed(row.ID);
       // WIRE(PushNotificationController): PushNotificationController::Instance()->ReSetNoti_ItemRecharged();

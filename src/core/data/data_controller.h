@@ -10,6 +10,7 @@
 #include "core/clock/timer.h"
 #include "core/records/game_data.h"
 #include "core/records/item_data_base.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace mg {
@@ -36,6 +37,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   double itemPackTimeStamp = 0;
   double inventoryPackTimeStamp = 0;
   std::vector<const GameTask*> ListGameCurrentTasks;  // the rows of GameData::CurrentTasks
+  // Has an action that is spread over several frames finish, so that no save holds half of it.
+  Signal<> beforeSave;
 
   // The save and its load (data_controller_save.cpp).
   GameData& GetGameData() { return gameData; }  // always the same object, whatever replaces its content

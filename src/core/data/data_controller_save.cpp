@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "meta/orders/daily_tasks_manager.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/player_classify_controller.h"
@@ -51,7 +52,7 @@ std::optional<GameData> ReadBackUp() {
 }
 
 void ResetDailyMissions() {
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
+  if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
 }
 
 }  // namespace
@@ -68,6 +69,7 @@ void DataController::SaveData(bool postData) {
 
 void DataController::WriteSave() {
   if (!hasRecord_) return;
+  beforeSave();
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
 }

@@ -4,6 +4,7 @@
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/hud/top_bar_controller.h"
 
@@ -32,7 +33,7 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
   SetEnergy(SaturatingAdd(Energy(), value));
   if (UpdateUI) Broadcast(Msg::OnDataChange);
   if (value < 0) {
-    // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->OnAddDailyMissionsDataValue(3, 1);
+    CountMission(mission::kSpendEnergy);
   }
 }
 

@@ -7,18 +7,19 @@
 #include "meta/level/milestone_item_controller.h"
 #include "meta/level/panel_level_controller.h"
 #include "meta/tasks/task_cells.h"
+#include "monetization/ads/video_button.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
 
 using Panel = PanelLevelController;
-using theme::Tone;
 
 void AddShowcase(Panel& panel, Node& body) {
   panel.txtLevelName = theme::Write(body, {}, theme::kHeading.Sized(50));
   panel.txtLevelName->node().Top(76);
-  panel.txtMilestoneTitle = theme::Write(body.AddChild("MilestoneTitle").Top(76), {}, theme::kHeading.Sized(50));
+  panel.txtMilestoneTitle =
+      theme::Write(body.AddChild("MilestoneTitle").Top(76), {}, theme::kHeading.Sized(50));
   panel.txtMilestoneTitle->node().Fill();
 
   Node& showcase = theme::Card(body, "Showcase", Vec2(0), "well").Top(380, 88, 12);
@@ -45,7 +46,8 @@ MileStoneItemController& BuildMilestoneMarker(Node& parent, int level) {
   marker.GoCurrent = theme::Picture(marker.node(), "level_disc", {88, 88}).node();
   theme::Write(*marker.GoCurrent, std::to_string(level), theme::kTitle.Sized(34), {56, 52});
   marker.GoLock = theme::Picture(marker.node(), "knob", {66, 66}).node();
-  theme::Write(*marker.GoLock, std::to_string(level), theme::kCaption.Sized(26).Colored(theme::kSoftInk), {48, 40})
+  theme::Write(*marker.GoLock, std::to_string(level), theme::kCaption.Sized(26).Colored(theme::kSoftInk),
+               {48, 40})
       .node()
       .At(0, -3);
   return marker;
@@ -62,7 +64,9 @@ void AddMilestoneRoad(Node& body) {
   const int reached = Data().Level();
   for (int level : milestone->LevelRequire) {
     BuildMilestoneMarker(road, level)
-        .SetUpData(level < reached ? Marker::kPassed : level == reached ? Marker::kCurrent : Marker::kLocked);
+        .SetUpData(level < reached    ? Marker::kPassed
+                   : level == reached ? Marker::kCurrent
+                                      : Marker::kLocked);
   }
   theme::Picture(road, "ui_gift", {104, 104});
 }
@@ -70,12 +74,13 @@ void AddMilestoneRoad(Node& body) {
 Node& AddButtonRow(Node& body) { return theme::Row(body, 28).Bottom(130, 6); }
 
 void AddDoubleButton(Node& row, std::string name, Panel& panel, void (Panel::*action)()) {
-  theme::PriceButton(row, std::move(name), "ui_video", Key("txt_double_rewards"), Tone::Purple).OnClick(panel, action);
+  BuildVideoButton(row, std::move(name), "", Key("txt_double_rewards")).button->OnClick(panel, action);
 }
 
 void AddButtons(Panel& panel, Node& body) {
   panel.BtnPlayLevel = AddButtonRow(body);
-  theme::TextButton(*panel.BtnPlayLevel, "Start", Key("txt_play")).OnClick(panel, &Panel::OnBtnPlayMergeClick);
+  theme::TextButton(*panel.BtnPlayLevel, "Start", Key("txt_play"))
+      .OnClick(panel, &Panel::OnBtnPlayMergeClick);
 
   panel.GOLevelUpNoAds = AddButtonRow(body);
   panel.GoLevelUp = AddButtonRow(body);
@@ -85,7 +90,8 @@ void AddButtons(Panel& panel, Node& body) {
   AddDoubleButton(*panel.GoLevelUp, "LevelUpDouble", panel, &Panel::OnBtnLevelUpx2Click);
 
   panel.GoMileStone = AddButtonRow(body);
-  theme::TextButton(*panel.GoMileStone, "Claim", Key("txt_claim")).OnClick(panel, &Panel::OnBtnClaimMilestoneClick);
+  theme::TextButton(*panel.GoMileStone, "Claim", Key("txt_claim"))
+      .OnClick(panel, &Panel::OnBtnClaimMilestoneClick);
   AddDoubleButton(*panel.GoMileStone, "ClaimDouble", panel, &Panel::OnBtnClaimMilestoneX2Click);
 }
 
@@ -122,7 +128,7 @@ Node& BuildEndOfContentPanel(Node& parent) {
   theme::Picture(showcase, "npc_posy_happy", {388, 480});
   theme::Picture(showcase, "ui_trophy", {170, 170}).node().At(-270, 140).rotation = -10;
   theme::Picture(showcase, "marigold", {170, 170}).node().At(270, 140).rotation = 10;
-  theme::Write(theme::Card(popup.body, "Thanks", Vec2(0), "well").Top(340, 484), Key("txt_the_end_text"))
+  theme::Write(theme::Card(popup.body, "Thanks", Vec2(0), "well").Top(340, 484), Key("txt_the_end_note"))
       .node()
       .Fill(Insets::All(32));
   theme::TextButton(AddButtonRow(popup.body), "Ok", Key("txt_ok")).OnClick(popup.root, close);

@@ -8,6 +8,8 @@
 #include "engine/scene/stage.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/rewarded_video.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/theme/theme.h"
@@ -23,11 +25,25 @@ std::string ProgressText(long done, long total) {
                        : fmt::format(" <color=#FF4343>{}</color> / {}", done, total);
 }
 
+// Pays a milestone once, however often it is asked to.
+void ClaimMilestone(const MilestonesData* milestone, int times, const Node* from) {
+  if (!milestone || milestone != Data().GetCurrentMilestonesData()) return;
+  UIController& hud = *UIController::Instance();
+  PlaySfx("sfx_reward");
+  for (const KeyValue& reward : milestone->Rewards) {
+    for (int unit = 0; unit < reward.GetValueToInt() * times; ++unit) {
+      hud.SpawnReward(reward.Key, from ? *from : hud.node(), true);
+    }
+  }
+  ++Data().GetGameData().Day;
+}
+
 }  // namespace
 
 bool PanelLevelController::IsMilestoneDue() {
   const MilestonesData* milestone = Data().GetCurrentMilestonesData();
-  return milestone && std::ranges::all_of(milestone->LevelRequire, [](int level) { return level < Data().Level(); });
+  return milestone &&
+         std::ranges::all_of(milestone->LevelRequire, [](int level) { return level < Data().Level(); });
 }
 
 void PanelLevelController::Start() {
@@ -49,7 +65,8 @@ void PanelLevelController::Start() {
 
 void PanelLevelController::ShowLevel(const PlayerLevelData& level) {
   const long total = std::ssize(level.TaskRequire);
-  const long done = std::ranges::count_if(level.TaskRequire, [](const auto& id) { return Data().IsDoneTask(id); });
+  const long done =
+      std::ranges::count_if(level.TaskRequire, [](const auto& id) { return Data().IsDoneTask(id); });
   txtLevelName->SetText(Key(fmt::format("name_level_{}", level.Level)));
   txtLevel->SetText(std::to_string(level.Level));
   txtEXP->SetText(ProgressText(done, total));
@@ -66,6 +83,7 @@ void PanelLevelController::ShowLevel(const PlayerLevelData& level) {
 }
 
 void PanelLevelController::ShowMilestone(const MilestonesData& milestone) {
+  milestone_ = &milestone;
   txtMilestoneTitle->SetText(Loc("txt_milestone_reached", milestone.ID));
   goCelebration->SetActive(true);
   ShowPrize(milestone.Rewards, milestone.IconID);
@@ -74,43 +92,42 @@ void PanelLevelController::ShowMilestone(const MilestonesData& milestone) {
 void PanelLevelController::ShowPrize(const RewardList& rewards, [[maybe_unused]] const std::string& iconId) {
   Contain->DestroyChildren();
   for (const KeyValue& reward : rewards) {
-    Instantiate(pfItemReward, *Contain).SetUpData("icon_" + reward.Key, Loc("name_" + reward.Key), true, reward.Value);
+    Instantiate(pfItemReward, *Contain)
+        .SetUpData("icon_" + reward.Key, Loc("name_" + reward.Key), true, reward.Value);
   }
   // WIRE(RestaurantLayout): imgLevelIcon shows the renovated look of the piece iconId.
 }
 
 void PanelLevelController::OnBtnLevelUpClick() {
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ++ads->currentDoneLevelCount;
   Data().x2Rewards = 1;
   DoLevelUp();
 }
 
 void PanelLevelController::OnBtnLevelUpx2Click() {
-  // WIRE(AppLovinAdsController): rewarded video for "LevelUpx2": Data().x2Rewards = 2; DoLevelUp();
+  ShowRewardedVideo({.placement = kDoubleLevelUpPlacement, .grant = [] {
+                       Data().x2Rewards = 2;
+                       DoLevelUp();
+                     }});
 }
 
 void PanelLevelController::DoLevelUp() {
   SceneController::Instance()->LoadScene(scene::kDecoration, true, true);
   Broadcast(Msg::OnBackToMergeScene);
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  if (auto ads = AdsController::Instance()) ads->ShowInterside();
   FirebaseServiceController::Instance()->LogLevelComplete();
   if (Data().Level() == 1) FirebaseServiceController::Instance()->LogTutorialComplete();
 }
 
-void PanelLevelController::OnBtnClaimMilestoneX2Click() {
-  // WIRE(AppLovinAdsController): rewarded video for "MilestoneX2": ClaimMilestone(2);
+void PanelLevelController::OnBtnClaimMilestoneClick() {
+  OnHide();
+  ClaimMilestone(milestone_, 1, Contain);
 }
 
-void PanelLevelController::ClaimMilestone(int times) {
-  if (!IsMilestoneDue() || std::exchange(hasClaimed_, true)) return;
-  OnHide();
-  PlaySfx("sfx_reward");
-  for (const KeyValue& reward : Data().GetCurrentMilestonesData()->Rewards) {
-    for (int unit = 0; unit < reward.GetValueToInt() * times; ++unit) {
-      UIController::Instance()->SpawnReward(reward.Key, *Contain, true);
-    }
-  }
-  ++Data().GetGameData().Day;
+void PanelLevelController::OnBtnClaimMilestoneX2Click() {
+  ShowRewardedVideo(
+      {.placement = kDoubleMilestonePlacement,
+       .grant = [milestone = milestone_, from = Contain] { ClaimMilestone(milestone, 2, from); },
+       .afterwards = BoundTo(*this, [this] { OnHide(); })});
 }
 
 void PanelLevelController::OnBtnPlayMergeClick() {

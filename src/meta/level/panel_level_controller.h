@@ -16,6 +16,9 @@ class Label;
 
 class PanelLevelController : public Component {
  public:
+  static constexpr char kDoubleLevelUpPlacement[] = "LevelUpx2";
+  static constexpr char kDoubleMilestonePlacement[] = "MilestoneX2";
+
   Ref<Image> imgProgressBar, imgLevelIcon;
   Ref<Label> txtLevel, txtEXP, txtLevelName, txtLevelTitle;
   Ref<Label> txtMilestoneTitle;  // In a holder of its own.
@@ -29,9 +32,9 @@ class PanelLevelController : public Component {
 
   void OnBtnLevelUpClick();
   void OnBtnLevelUpx2Click();
-  void DoLevelUp();
+  static void DoLevelUp();
   void OnBtnPlayMergeClick();
-  void OnBtnClaimMilestoneClick() { ClaimMilestone(1); }
+  void OnBtnClaimMilestoneClick();
   void OnBtnClaimMilestoneX2Click();
   void OnHide(bool isClose = true);
 
@@ -40,9 +43,8 @@ class PanelLevelController : public Component {
   void ShowLevel(const PlayerLevelData& level);
   void ShowMilestone(const MilestonesData& milestone);
   void ShowPrize(const RewardList& rewards, const std::string& iconId);
-  void ClaimMilestone(int times);
 
-  bool hasClaimed_ = false;
+  const MilestonesData* milestone_ = nullptr;  // The one on offer.
 };
 
 }  // namespace mg

@@ -28,6 +28,8 @@ void DailyMissionBtn::OnBtnClick() {
   LogButtonEvent("BTN_DAILY_MISSION");
 }
 
-void DailyMissionBtn::SetActiveNotification(bool active) { goNotification->SetActive(active && AreMissionsOpen()); }
+void DailyMissionBtn::SetActiveNotification(bool active) {
+  goNotification->SetActive(active && AreMissionsOpen());
+}
 
 }  // namespace mg

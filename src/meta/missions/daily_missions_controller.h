@@ -1,5 +1,5 @@
-// Counts the day's missions and tells the missions buttons when there is something to claim. Progress lives in
-// the save, which nothing here writes.
+// Counts the day's missions and tells the missions buttons when there is something to claim. Progress lives
+// in the save, which nothing here writes.
 //
 //   CountMission(mission::kMerge);
 #pragma once

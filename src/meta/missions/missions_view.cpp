@@ -16,8 +16,9 @@ using theme::Tone;
 constexpr float kChestBarWidth = 740;
 
 const char* MissionIcon(int id) {
-  constexpr const char* kIcons[] = {"ui_calendar", "icon_205_7_1",  "icon_Energy",  "icon_2_1_3", "icon_Order",
-                                    "icon_Gem",    "status_bubble", "icon_209_4_1", "ui_brush",   "icon_Shop"};
+  constexpr const char* kIcons[] = {"ui_calendar", "icon_205_7_1", "icon_Energy",   "icon_2_1_3",
+                                    "icon_Order",  "icon_Gem",     "status_bubble", "icon_209_4_1",
+                                    "ui_brush",    "icon_Shop"};
   return id >= 1 && id <= std::ssize(kIcons) ? kIcons[id - 1] : "ui_missions";
 }
 

@@ -9,7 +9,7 @@ namespace mg {
 class DailyMissionBtn;
 
 // Centred in `parent`. `onBoard` is for the board's copy.
-DailyMissionBtn& BuildDailyMissionButton(Node& parent, bool onBoard, Vec2 size = {140, 140});
+DailyMissionBtn& BuildDailyMissionButton(Node& parent, bool onBoard, Vec2 size = {132, 150});
 Node& BuildDailyMissionPanel(Node& parent);
 
 }  // namespace mg

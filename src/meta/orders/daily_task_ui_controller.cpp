@@ -1,5 +1,6 @@
 #include "meta/orders/daily_task_ui_controller.h"
 
+#include "board/game_play_controller.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/lists.h"
@@ -55,7 +56,9 @@ void DailytaskUIController::OnTick() {
   Replace(false);
 }
 
-double DailytaskUIController::SecondsLeft() const { return DailyGameTask->TimeLimit - (GameNow() - timeStamp); }
+double DailytaskUIController::SecondsLeft() const {
+  return DailyGameTask->TimeLimit - (GameNow() - timeStamp);
+}
 
 void DailytaskUIController::ShowTimeLeft() {
   const double left = std::max(0.0, SecondsLeft());
@@ -63,7 +66,9 @@ void DailytaskUIController::ShowTimeLeft() {
   imgProgressTimeCOuntDown->fillAmount = static_cast<float>(1 - left / std::max(1, DailyGameTask->TimeLimit));
 }
 
-void DailytaskUIController::PayOrder() { UIController::Instance()->SpawnTaskReward(*gameTask, requireHolder); }
+void DailytaskUIController::PayOrder() {
+  UIController::Instance()->SpawnTaskReward(*gameTask, requireHolder);
+}
 
 void DailytaskUIController::CloseOrder() {
   Replace(true);
@@ -74,7 +79,7 @@ void DailytaskUIController::Replace(bool wasServed) {
   GlobalTimer::Instance()->UnSubcribeITimer(*this);
   DailyTasksManager::Instance()->ResetDailyTask1Type(kv, wasServed);
   NewTaskUIController::Instance()->ResetCurrentDailyTasks();
-  // WIRE(GamePlayController): if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
+  if (auto board = GamePlayController::Instance()) board->CheckItemOnBoardTask();
 }
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 // The card of a daily order. It counts its time limit down, and whether it is served or runs out, the next
-// order of its group takes its place. It pays its reward list alone: no experience and no coins for the items.
+// order of its group takes its place. It pays its reward list alone: no experience and no coins for the
+// items.
 #pragma once
 
 #include "core/clock/timer.h"

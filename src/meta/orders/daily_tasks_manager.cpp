@@ -8,6 +8,8 @@
 #include "core/data/table_checks.h"
 #include "core/helpers/lists.h"
 #include "core/helpers/tool_helper.h"
+#include "meta/missions/daily_missions_controller.h"
+#include "meta/orders/new_task_ui_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/firebase/parse_table.h"
 
@@ -104,7 +106,7 @@ void DailyTasksManager::AddNewListCurrentDailyTasks(const std::vector<Group>& gr
     }
   }
   MarkBoardItems();
-  // WIRE(NewTaskUIController): if (auto strip = NewTaskUIController::Instance()) strip->ResetCurrentDailyTasks();
+  if (auto strip = NewTaskUIController::Instance()) strip->ResetCurrentDailyTasks();
 }
 
 void DailyTasksManager::ResetDailyTask1Type(HeldOrder order, bool IsDoneTask) {
@@ -133,7 +135,7 @@ void DailyTasksManager::CheckDailyTaskTimeOut() {
 void DailyTasksManager::ResetNewDayData() {
   Data().GetGameData().BuyEnergyByGem = 0;
   ResetDailyTask();
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
+  if (auto missions = DailyMissionsController::Instance()) missions->ReSetDailyMissions();
 }
 
 std::vector<DailyTasksManager::Group> DailyTasksManager::UnlockedGroups() const {

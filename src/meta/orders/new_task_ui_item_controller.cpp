@@ -1,5 +1,7 @@
 #include "meta/orders/new_task_ui_item_controller.h"
 
+#include "board/game_play_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
@@ -13,6 +15,7 @@
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_tracking.h"
 #include "meta/tasks/task_cells.h"
+#include "monetization/ads/ads_controller.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/ui_controller.h"
 
@@ -31,9 +34,12 @@ int CoinsFor(const GameTask& task) {
   return coins;
 }
 
-void TakeFromBoard(const ItemPtr& item, [[maybe_unused]] Node& cell) {
-  // WIRE(InfoDetailController): if (auto bar = UIController::Instance()->InfoDetailController) bar->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
-  // WIRE(BoardController): board->MoveItemSevice(item, cell); board->DestroyItemWhenSevice(item);
+void TakeFromBoard(const ItemPtr& item, Node& cell) {
+  if (auto bar = UIController::Instance()->InfoDetailController)
+    bar->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
+  GamePlayController& board = *GamePlayController::Instance();
+  board.MoveItemSevice(item, cell);
+  board.DestroyItemWhenSevice(item);
   // The board knows only the items it shows, and this one may lie on the other.
   Data().RemoveIngameItemData(item);
 }
@@ -112,9 +118,8 @@ void NewTaskUIItemController::CheckCanCompleteTask() {
 
 void NewTaskUIItemController::OnBtnFinishClick() {
   if (isSevice || !isFinish) return;
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ++ads->currentToMapCount;
   StartRoutine(DoFinish());
-  // WIRE(AdsController): if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  if (auto ads = AdsController::Instance()) ads->ShowInterside();
   LogOrderFunnelStep(gameTask->TaskID);
 }
 

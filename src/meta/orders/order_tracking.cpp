@@ -1,6 +1,8 @@
 #include "meta/orders/order_tracking.h"
 
 #include "engine/host/prefs.h"
+#include "services/api/api_controller.h"
+#include "services/api/tracking.h"
 #include "services/firebase/firebase_service_controller.h"
 
 namespace mg {
@@ -11,8 +13,8 @@ constexpr std::pair<const char*, const char*> kFunnelSteps[] = {
     {"0_3_2", "14_1storder_level3"}, {"0_3_1", "15_2ndorder_level3"}, {"0_3_3", "16_3rdorder_level3"},
     {"0_3_4", "17_4thorder_level3"}};
 
-void Track([[maybe_unused]] const std::string& name, [[maybe_unused]] const char* value) {
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" + name, value));
+void Track(const std::string& name, const char* value) {
+  if (auto api = APIController::Instance()) api->TrackTask(TaskTracking("ta_" + name, value));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void TaskItemController::SetUpData(const GameTask& task) {
     AddNeedCells(task, pfItem, *Content);
   }
 
-  const bool isReady = needsLevel ? Data().Level() >= RequiredLevel(task) : Data().IsCompleteTask(task.TaskID);
+  const bool isReady =
+      needsLevel ? Data().Level() >= RequiredLevel(task) : Data().IsCompleteTask(task.TaskID);
   BtnFinish->node().SetActive(isReady);
   BtnGo->node().SetActive(!isReady);
   if (isReady) node().SetSiblingIndex(0);

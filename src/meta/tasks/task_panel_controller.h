@@ -1,4 +1,5 @@
-// The list of the level's open tasks, with those that can be finished on top. It is filled once, when it opens.
+// The list of the level's open tasks, with those that can be finished on top. It is filled once, when it
+// opens.
 #pragma once
 
 #include <string>

@@ -15,7 +15,8 @@ using theme::Tone;
 // "Reach level" and a disc, side by side in `row`. Gives the number on the disc.
 Label& AddLevelCondition(Node& row) {
   theme::Write(row, Key("txt_reach_level"), theme::kBody, {0, 60}).grow = Label::Grow::Width;
-  return theme::Write(theme::Picture(row, "level_disc", {124, 124}).node(), {}, theme::kTitle.Sized(46), {76, 70});
+  return theme::Write(theme::Picture(row, "level_disc", {124, 124}).node(), {}, theme::kTitle.Sized(46),
+                      {76, 70});
 }
 
 TaskItemController& BuildTaskRow(Node& parent) {
@@ -33,7 +34,8 @@ TaskItemController& BuildTaskRow(Node& parent) {
     button.node().Anchor(anchor::kRight).At(-146, 24);
     return button;
   };
-  row.BtnFinish = addButton("Finish", "txt_finish", Tone::Green).OnClick(row, &TaskItemController::OnBtnFinishClick);
+  row.BtnFinish =
+      addButton("Finish", "txt_finish", Tone::Green).OnClick(row, &TaskItemController::OnBtnFinishClick);
   row.BtnGo = addButton("Go", "txt_go", Tone::Blue).OnClick(row, &TaskItemController::OnBtnGoClick);
   row.sfx_task_complete = "sfx_task_complete";
   return row;
@@ -79,8 +81,8 @@ TaskDetailPanel& BuildTaskDetail(Node& parent) {
   panel.rewards = theme::Row(*panel.rewardSection, 20, anchor::kBottom);
   panel.rewardTemplate = BuildNamedRewardCell;
 
-  panel.claimBtn =
-      theme::TextButton(popup.panel, "Claim", Key("txt_claim")).OnClick(panel, &TaskDetailPanel::OnClickClaim);
+  panel.claimBtn = theme::TextButton(popup.panel, "Claim", Key("txt_claim"))
+                       .OnClick(panel, &TaskDetailPanel::OnClickClaim);
   panel.playBtn = theme::TextButton(popup.panel, "Start", Key("txt_play"), Tone::Blue)
                       .OnClick(panel, &TaskDetailPanel::OnClickPlay)
                       .node();

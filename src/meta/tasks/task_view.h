@@ -1,5 +1,5 @@
-// How the task list ("TaskList": rows "Task", with "Finish" or "Go") and a task's popup ("TaskDetail": "Claim",
-// or "Start" and "Close") look.
+// How the task list ("TaskList": rows "Task", with "Finish" or "Go") and a task's popup ("TaskDetail":
+// "Claim", or "Start" and "Close") look.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "services/api/api_controller.h"
 #include "ui/hud/place_tutorial.h"
@@ -76,7 +77,7 @@ void GamePlayState::Handle(const Message& message) {
   if (message.type != Msg::OnLoadingCompleted) return CheckTaskNotification();
   Stage::Current().GetInput().multiTouchEnabled = false;
   PlaceTutorialOnce(kFirstBoardTutorial, firstBoardTutorialTemplate);
-  // WIRE(DailyMissionsController): if (auto missions = DailyMissionsController::Instance()) missions->CheckNotification();
+  if (auto missions = DailyMissionsController::Instance()) missions->CheckNotification();
 }
 
 void GamePlayState::CheckTaskNotification() {

@@ -2,6 +2,7 @@
 
 #include "core/records/item_id.h"
 #include "engine/draw/particles.h"
+#include "meta/level/level_view.h"
 #include "ui/hud/counter_label.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/hud/ui_controller.h"
@@ -77,16 +78,6 @@ void AddMoney(TopBarController& bar) {
   bar.rubyText = Counting(gems.label, currency_id::kGems, 0.5f);
 }
 
-Node& BuildTheEnd(Node& parent) {
-  const Popup popup = theme::Popup(parent, "TheEnd", Key("txt_the_end"), {880, 840});
-  theme::Rays(popup.body, 520).At(0, -140);
-  theme::Picture(popup.body, "ui_trophy", {300, 300}).node().At(0, -140);
-  theme::Write(popup.body, Key("txt_the_end_note")).node().Bottom(260, 10, 20);
-  theme::Confetti(popup.root);
-  popup.close.OnClick(popup.root, [&root = popup.root] { theme::ClosePopup(root); });
-  return popup.root;
-}
-
 }  // namespace
 
 Hud BuildHud(Node& parent) {
@@ -96,7 +87,7 @@ Hud BuildHud(Node& parent) {
   AddLevel(bar);
   AddEnergy(bar);
   AddMoney(bar);
-  bar.The_end = BuildTheEnd;
+  bar.The_end = BuildEndOfContentPanel;
   bar.sfxCollectExperience = "sfx_collect_experience";
   bar.sfxLvUpAvailable = "sfx_lv_up_available";
   ui.getCoinAudio = bar.getCoinAudio = "sfx_get_coin";

@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/level/level_view.h"
 #include "ui/hud/button_event.h"
 #include "ui/hud/counter_label.h"
 #include "ui/hud/ui_controller.h"
@@ -98,7 +99,7 @@ void TopBarController::OnClickLevelBtn() {
     Instantiate(The_end, ActiveScene());
     return;
   }
-  // WIRE(LevelPanel): open the level panel.
+  Instantiate(BuildLevelPanel, ActiveScene());
 }
 
 void TopBarController::OnClickOpenShop([[maybe_unused]] const std::string& focusRegion) {
