@@ -8,8 +8,10 @@
 #include "core/developer/cheat_controller.h"
 #include "core/resource_helper.h"
 #include "meta/missions/missions_view.h"
+#include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
+#include "ui/hud/game_play_state.h"
 
 namespace mg {
 
