@@ -1,0 +1,116 @@
+#include "monetization/relax/relax_corner_controller.h"
+
+#include "core/data/data_controller.h"
+#include "core/helpers/tool_helper.h"
+#include "core/rewards/pay_rewards.h"
+#include "core/widgets/countdown_label.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/rewards/reward_panel_controller.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/rewarded_video.h"
+#include "monetization/relax/relax_corner_view.h"
+#include "monetization/relax/relax_reward_element.h"
+#include "services/firebase/parse_table.h"
+#include "ui/theme/theme.h"
+
+namespace mg {
+namespace {
+
+// How many steps already climbed stay in view to the left of the next one.
+constexpr float kStepsBehind = 1.5f;
+
+struct Ladder {
+  std::vector<Pack> packs;
+
+  RECORD(packs)
+};
+
+std::vector<Pack> ReadLadder() { return ParseShippedTable<Ladder>("relax_corner").packs; }
+
+int CooldownLeft() { return AdsController::Instance()->GetAdsCooldownSecond(RelaxCornerController::adsName); }
+
+}  // namespace
+
+RelaxCornerController& RelaxCornerController::Open() {
+  return Instantiate(BuildRelaxCornerPanel, ActiveScene());
+}
+
+int RelaxCornerController::CurrentRewardIndex() {
+  AdsData& record = AdsController::Instance()->GetAdsDataByName(adsName);
+  if (record.adsCount < 0 || ToolHelper::IsPassNextDay(record.adsTimeStamp)) record.adsCount = 0;
+  return record.adsCount;
+}
+
+void RelaxCornerController::OnEarnReward() {
+  const std::vector<Pack> ladder = ReadLadder();
+  const int step = CurrentRewardIndex();
+  if (step >= kSteps || step >= std::ssize(ladder)) return;
+  PayRewards(ladder[step].Items, {.place = "relax", .announceEnergyWord = true});
+  Data().SaveData(false);
+  RewardPanelController::Spawn(ladder[step]);
+}
+
+void RelaxCornerController::Start() {
+  rewardsData = ReadLadder();
+  ShowCountdown(*countDownText, SecondsToMidnight).ended.Connect(*this, &RelaxCornerController::Init);
+  Init();
+}
+
+void RelaxCornerController::Init() {
+  StopAllRoutines();
+  StartRoutine(FollowVideo());
+  rewardCountDownText->node().Parent()->SetActive(CooldownLeft() > 0);
+  if (CooldownLeft() > 0) StartRoutine(CountCooldown());
+  ShowProgress();
+  PlaceMiniPack();
+}
+
+void RelaxCornerController::InitAdsBtn() {
+  const bool open = CurrentRewardIndex() < kSteps;
+  watchAdsBtn->SetActive(open && IsVideoReady());
+  waitBtn->SetActive(open && !IsVideoReady());
+  comebackLateMessage->SetActive(!open);
+  titleMessage->SetActive(open);
+  if (!open) rewardCountDownText->node().Parent()->SetActive(false);
+}
+
+void RelaxCornerController::ShowProgress() {
+  const float climbed = static_cast<float>(CurrentRewardIndex());
+  progressBar->fillAmount = std::min(1.f, climbed / (kSteps - 1));
+  for (size_t i = 0; i < activeElements.size(); ++i) activeElements[i]->Init(rewardsData.at(i));
+  const float offset = (climbed - kStepsBehind) / kSteps * rewardScroll->content->Size().x;
+  rewardScroll->SetOffset(std::clamp(offset, 0.f, rewardScroll->MaxOffset()));
+}
+
+void RelaxCornerController::PlaceMiniPack() {
+  miniPack->DestroyChildren();
+  // WIRE(StarterPackIcon): const auto offers = StarterPackIcon::Instance(); miniPack->SetActive(offers && offers->SpwanMiniPack(*miniPack));
+}
+
+Routine RelaxCornerController::FollowVideo() {
+  while (true) {
+    InitAdsBtn();
+    co_await Seconds(1);
+  }
+}
+
+Routine RelaxCornerController::CountCooldown() {
+  while (const int left = CooldownLeft()) {
+    rewardCountDownText->SetText(ToolHelper::GetTextTimeLarge(left, false));
+    co_await Seconds(1);
+  }
+  rewardCountDownText->SetText(Key("txt_video_watch"));
+  // Not Init, which would pull the ladder and the offer from under the player's finger.
+  co_await Seconds(1);
+  rewardCountDownText->node().Parent()->SetActive(false);
+}
+
+void RelaxCornerController::ClickWatchAd() {
+  ShowRewardedVideo(
+      {.placement = adsName, .grant = OnEarnReward, .afterwards = BoundTo(*this, [this] { Init(); })});
+}
+
+void RelaxCornerController::OnClickClose() { theme::ClosePopup(node()); }
+
+}  // namespace mg
