@@ -33,8 +33,6 @@ void BaseItemController::SetUpData(ItemPtr data) {
   itemDataBase = Data().GetItemDataBase(itemData->ID);
   node().name = itemData->ID;
   IgnoreByTutorial = IsDropInventory = false;
-  // A bubble may break under the finger.
-  node().touchable = !IsLifted();
   ReSetUpData();
 }
 

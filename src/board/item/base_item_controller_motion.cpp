@@ -30,7 +30,6 @@ void BaseItemController::RaiseAboveBoard() {
 void BaseItemController::SettleIn(IHolder& cell, float seconds) {
   if (IsLifted()) BoardController->CurrentMoveItem = nullptr;
   SetTranformParent(cell.node());
-  node().touchable = true;
   DoMoveToCenter(false, seconds);
 }
 
@@ -42,7 +41,8 @@ void BaseItemController::DoResetLocalPosition() {
 
 void BaseItemController::DoMoveToCenter(bool showEffect, float time) {
   StopSlide();
-  canTap = false;
+  // On its way the item must not catch the next tap on the generator that it came from.
+  canTap = node().touchable = false;
   raisedCell_ = node().Parent();
   siblingIndex = raisedCell_->SiblingIndex();
   raisedCell_->SetAsLastSibling();
@@ -68,7 +68,7 @@ void BaseItemController::StopSlide() {
 void BaseItemController::EndSlide() {
   StopSlide();
   node().SetSorting(std::nullopt);
-  canTap = true;
+  canTap = node().touchable = true;
 }
 
 void BaseItemController::MoveServe(Node& target) {

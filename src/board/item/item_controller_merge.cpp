@@ -70,9 +70,14 @@ void ItemController::OnMerge() {
 }
 
 void ItemController::CheckSealCarton() {
+  bool opened = false;
   for (IHolder* cell : BoardController->GetNeighbor10Point(itemData->Point)) {
-    if (IItem* neighbour = cell->GetIItem()) neighbour->UnLockSealCarton();
+    IItem* neighbour = cell->GetIItem();
+    if (!neighbour || neighbour->GetIngameItemData()->CanTap()) continue;
+    neighbour->UnLockSealCarton();
+    opened = true;
   }
+  if (opened) PlaySfx("sfx_carton_break");
 }
 
 void ItemController::CheckDropItemAfterMerge(const ItemDataBase& newRow) {

@@ -36,8 +36,8 @@ Node& Tinted(Node& effect, std::string_view sprite, float size, Color color) {
 }
 
 void Halo(Node& effect, float size, Color color, float turnSeconds) {
-  Node& glow = Tinted(effect, "fx_glow", size, color);
-  Node& rays = Tinted(effect, "fx_rays", size, kWhite);
+  Node& glow = Tinted(effect, "fx_glow", size, Mix(color, kWhite, 0.4f));
+  Node& rays = Tinted(effect, "fx_rays", size, color);
   Looping(effect)
       .Key(rays, Track::Rotation, {{0, 0}, {turnSeconds, 360, Ease::Linear}})
       .Key(glow, Track::Alpha,
@@ -68,9 +68,9 @@ void BeatingMark(Node& effect, std::string_view sprite, Vec2 place) {
   Looping(effect).Key(mark, Track::Scale, {{0, 0.9f}, {0.6f, 1.08f}, {1.2f, 0.9f}});
 }
 
-// A small bobbing label on the item's top edge.
-void Invitation(Node& effect, const char* key) {
-  Node& tag = theme::Card(effect, "Tag", {138, 46}, "tag").At(0, -70);
+// A small bobbing label on an edge of the item.
+void Invitation(Node& effect, const char* key, float y) {
+  Node& tag = theme::Card(effect, "Tag", {138, 46}, "tag").At(0, y);
   theme::Write(tag, Key(key), theme::kOutlined.Sized(27), {124, 36}).node().At(0, -2);
   Looping(effect).Key(tag, Track::Y, {{0, 0}, {0.6f, -7}, {1.2f, 0}});
 }
@@ -141,8 +141,8 @@ std::vector<PoolTemplate> ItemEffectTemplates() {
       Effect("effCanDrop", kInFront, [](Node& e) { BeatingMark(e, "mark_bolt", {46, 38}); }),
       Effect("effUseTimeSkip", kInFront, TimeSkip),
       Effect("effItemType4", kBehindIcon, [](Node& e) { Halo(e, 170, kSkyBlue, 8); }),
-      Effect("goTapMe", kInFront, [](Node& e) { Invitation(e, "txt_tap_me"); }),
-      Effect("goOpenMe", kInFront, [](Node& e) { Invitation(e, "txt_open_me"); }),
+      Effect("goTapMe", kInFront, [](Node& e) { Invitation(e, "txt_tap_me", -70); }),
+      Effect("goOpenMe", kInFront, [](Node& e) { Invitation(e, "txt_open_me", 50); }),
       Effect("goFull", kInFront, [](Node& e) { Notice(e, "txt_board_full"); }),
       Effect("goRecharging", kInFront, [](Node& e) { Notice(e, "txt_recharging"); }),
       Effect("goSelected", kOnIcon, SelectionFrame),

@@ -59,6 +59,7 @@ void AddWindow(Node& backdrop, float x, const Decor& decor) {
   Node& window =
       Narrowed(Band(backdrop, "Window", FromTop(kAwningBottom + 8), {kCounterTop + 20}), kWidth, 0.5f, x);
   Node& glass = window.AddChild("Glass").Fill(Insets::All(kFrame));
+  glass.scale.x = x < 0 ? -1 : 1;
   glass.Add<Image>("board_sky", Image::Fit::Stretch);
   glass.AddChild("View").Bottom(290).Add<Image>(decor.view, Image::Fit::Stretch);
   Node& upright = Narrowed(glass.AddChild("Upright").Fill(), kBar);

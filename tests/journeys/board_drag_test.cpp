@@ -1,0 +1,158 @@
+#include "tests/support/board_test.h"
+
+namespace mg {
+namespace {
+
+using enum ITEM_STATUS;
+using testing::Contains;
+
+class BoardDragJourney : public BoardTest {
+ protected:
+  Vec2 At(std::string_view cell) { return Find(cell).WorldPosition() * stage().PixelScale(); }
+  void DragThrough(std::string_view from, std::initializer_list<Vec2> way) {
+    driver().Down(At(from));
+    for (const Vec2 point : way) driver().Move(point);
+    driver().Up();
+    RunFor(kSettle);
+  }
+};
+
+TEST_F(BoardDragJourney, MovesSwapsAndMergesAndFindsItTheSameAfterARestart) {
+  Put("0_0", "2_1_1");
+  Put("4_3", "2_1_1");
+  Put("6_3", "3_1_1");
+  OpenBoard();
+
+  Move("0_0", "1_5");
+  EXPECT_EQ(IdAt("0_0"), "");
+  EXPECT_TRUE(Shows("1_5", ITEM_EFFECT::goSelected));
+
+  Move("1_5", "6_3");
+  EXPECT_EQ(IdAt("6_3"), "2_1_1");
+  EXPECT_EQ(IdAt("7_3"), "3_1_1") << "pushed to the nearest free cell, not to where the drag began";
+
+  TakeSounds();
+  Move("6_3", "4_3");
+  EXPECT_EQ(IdAt("4_3"), "2_1_2");
+  EXPECT_THAT(TakeSounds(), Contains("sfx_merge_01"));
+  EXPECT_EQ(Board().GetCurrentUnlockItemLevel(2), 2);
+  EXPECT_EQ(Board().ItemControllers.size(), 2u);
+  ExpectBoardMatchesSave();
+
+  const std::string before = ToJson(Saved().IIDOnBoard);
+  Restart();
+  EnterBoard();
+  EXPECT_EQ(ToJson(Saved().IIDOnBoard), before);
+  ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, TheItemStaysUnderTheFingerAndGoesHomeWhenTheDragComesToNothing) {
+  Put("2_2", "2_1_1");
+  Put("5_2", "3_1_1", SEAL_CARTON);
+  OpenBoard();
+  Node& item = ItemAt("2_2")->node();
+
+  const Vec2 grip(20, -15);
+  driver().Down(At("2_2") + grip);
+  driver().Move(At("6_5") + grip);
+  RunFor(kSettle);
+  EXPECT_LT(glm::distance(item.WorldPosition(), Find("6_5").WorldPosition()), 1);
+
+  stage().SetFocused(false);
+  stage().SetFocused(true);
+  driver().Up();
+  RunFor(kSettle);
+  EXPECT_EQ(IdAt("2_2"), "2_1_1") << "after the window lost the focus";
+
+  DragThrough("2_2", {At("2_0"), At("2_0") - Vec2(0, 600)});
+  EXPECT_LT(glm::distance(item.WorldPosition(), Find("2_2").WorldPosition()), 1) << "let go off the board";
+
+  DragThrough("2_2", {At("3_2"), At("4_2"), At("5_2")});
+  EXPECT_EQ(IdAt("4_2"), "2_1_1") << "let go on a carton: the last cell that would have it";
+  ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, BubblesAndLastLevelsSwapAndHighMergesThrowACoin) {
+  Put("0_0", "2_1_7");
+  Put("1_0", "2_1_7");
+  Put("4_4", "2_1_8");
+  Put("6_6", "3_1_1");
+  OpenBoard();
+
+  Move("0_0", "1_0");
+  EXPECT_EQ(IdAt("2_0"), item_id::kCoin);
+  EXPECT_TRUE(Shows("1_0", ITEM_EFFECT::goMax));
+  Move("1_0", "4_4");
+  EXPECT_EQ(Data().CountItem("2_1_8"), 2);
+
+  const ItemPtr bubble = Put("8_6", "3_1_1");
+  bubble->ITEM_STATUS = DOUBLE_BUBBLE;
+  Move("8_6", "6_6");
+  EXPECT_EQ(RecordAt("6_6"), bubble);
+  Move("7_6", "6_6");
+  EXPECT_EQ(RecordAt("7_6"), bubble);
+  ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, MergesOpenCartonsAndFreeCobwebs) {
+  Put("0_0", "2_1_1");
+  Put("4_3", "2_1_1", COBWEBBED);
+  Put("5_3", "2_1_2", SEAL_CARTON);
+  Put("4_2", "1_2_4", SEAL_TO_NONE);
+  Put("5_4", "3_1_1", SEAL_CARTON);
+  OpenBoard();
+
+  Tap("5_3");
+  EXPECT_FALSE(Board().CurrentSelectedItem);
+  Move("4_3", "0_0");
+  EXPECT_EQ(IdAt("4_3"), "2_1_1") << "a cobweb holds its item";
+
+  Move("0_0", "4_3");
+  EXPECT_EQ(RecordAt("4_3")->ITEM_STATUS, NONE);
+  EXPECT_EQ(RecordAt("5_3")->ITEM_STATUS, COBWEBBED);
+  EXPECT_EQ(RecordAt("5_4")->ITEM_STATUS, SEAL_CARTON) << "only side neighbours open";
+  EXPECT_TRUE(Shows("4_2", ITEM_EFFECT::effCanDrop)) << "the fridge is free and stocked at once";
+
+  Move("4_3", "5_3");
+  EXPECT_EQ(IdAt("5_3"), "2_1_3");
+  EXPECT_FALSE(Shows("5_3", ITEM_EFFECT::goImgEffect));
+  EXPECT_EQ(RecordAt("5_4")->ITEM_STATUS, COBWEBBED);
+  ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, AHenDoesNotLayOnTheCellOfALiftedItem) {
+  Put("0_0", "2_1_1");
+  Put("1_1", "15_2_4");
+  FillWith("3_1_1", SEAL_CARTON);
+  OpenBoard();
+  ASSERT_GT(RecordAt("1_1")->CurrentSubTypeItemCandrop, 0);
+
+  driver().Down(At("0_0"));
+  driver().Move(At("0_0") - Vec2(0, 600));
+  Board().CheckSubTypeDrop();
+  RunFor(kSettle);
+  driver().Up();
+  RunFor(kSettle);
+  EXPECT_EQ(IdAt("0_0"), "2_1_1");
+  ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, TheSignpostsLeadToTheSeasideAndBack) {
+  Put("4_3", "901_10_1");
+  save.IIDOnBoard1 = {NewItem("902_10_1", {2, 2})};
+  OpenBoard();
+
+  Tap("4_3");
+  WaitFor("902_10_1");
+  EXPECT_EQ(Data().CurrentBoard, 1);
+  ExpectBoardMatchesSave();
+  RunFor(2);
+
+  Tap("2_2");
+  WaitFor("901_10_1");
+  EXPECT_EQ(Data().CurrentBoard, 0);
+  ExpectBoardMatchesSave();
+}
+
+}  // namespace
+}  // namespace mg
