@@ -37,7 +37,8 @@ TEST_F(BoardControllerTest, ADamagedSaveLosesNoItem) {
 
   EXPECT_EQ(IdAt("0_0"), item_id::kCoin);
   EXPECT_EQ(IdAt("2_2"), "2_1_1");
-  EXPECT_THAT(Saved().ListItemInQueue, UnorderedElementsAre(HasId(item_id::kCoin), HasId("3_1_1"), HasId("5_1_1")));
+  EXPECT_THAT(Saved().ListItemInQueue,
+              UnorderedElementsAre(HasId(item_id::kCoin), HasId("3_1_1"), HasId("5_1_1")));
   EXPECT_THAT(Saved().IIDInInventory, ElementsAre(HasId(item_id::kCoin)));
   ExpectBoardMatchesSave();
 }

@@ -1,3 +1,4 @@
+#include "engine/host/random.h"
 #include "tests/support/board_test.h"
 
 namespace mg {
@@ -135,6 +136,39 @@ TEST_F(BoardDragJourney, AHenDoesNotLayOnTheCellOfALiftedItem) {
   RunFor(kSettle);
   EXPECT_EQ(IdAt("0_0"), "2_1_1");
   ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, HastyFingersNeverPartTheBoardFromTheSave) {
+  SetBubbleRules(
+      {.UnlockLevelID = 1, .PerLevel = {20}, .Max = {60}, .LuckyGiftPercent = 50, .MaxDoubleBubble = 3});
+  const char* ids[] = {"1_2_4",   "1_2_4",   "15_2_4",  "15_2_4",  "17_8_1",  "3_1_3",
+                       "3_1_3",   "101_3_1", "101_3_1", "102_5_1", "203_7_1", "209_4_5",
+                       "209_4_5", "2_1_1",   "2_1_1",   "2_1_1",   "2_1_1",   "2_1_2"};
+  for (int i = 0; i < std::ssize(ids); ++i) save.IIDOnBoard.push_back(NewItem(ids[i], Point(i * 2)));
+  for (const char* cell : {"7_1", "7_3", "7_5"}) Put(cell, "2_1_2", SEAL_CARTON);
+  OpenBoard();
+  Data().SetEnergy(10000);
+
+  const auto anyCell = [&] {
+    return Random::Pick(Board().ItemHolders)->GetPosition() * stage().PixelScale();
+  };
+  for (int round = 0; round < 400 && !HasFailure(); ++round) {
+    const IItem& item = *Random::Pick(Board().ItemControllers);
+    const Vec2 from = item.node().WorldPosition() * stage().PixelScale();
+    if (round % 3 == 0) {
+      for (int taps = 0; taps < 3; ++taps) Tap(from);
+    } else {
+      const IHolder* like = Random::Pick(Board().GetItemHoldersContainItem(item.GetIngameItemData()->ID));
+      const Vec2 to = round % 3 == 1 ? like->GetPosition() * stage().PixelScale() : anyCell();
+      driver().Down(from);
+      driver().Move(anyCell());
+      if (round % 20 == 1) Pass(30);
+      driver().Move(to);
+      driver().Up();
+    }
+    RunFrames(Random::Range(0, 12));
+    ExpectBoardMatchesSave();
+  }
 }
 
 TEST_F(BoardDragJourney, TheSignpostsLeadToTheSeasideAndBack) {

@@ -58,14 +58,17 @@ TEST_F(BoardSourcesJourney, NothingIsSpentWithoutRoomOrEnergy) {
   EXPECT_TRUE(Shows("0_0", goFull));
   EXPECT_EQ(Data().Energy(), 100);
 
-  Use("8_6");
   Data().SetEnergy(0);
+  Data().ActiveInfinityEnergy(10);
+  RunUntil([] { return Data().IsInfinityEnergy; });
+  Use("8_6");
   Use("0_0");
-  EXPECT_EQ(RecordAt("0_0")->CurrentItemCandrop, stock);
+  ASSERT_NE(IdAt("8_6"), "") << "unlimited energy pays, and the far corner is found";
 
-  Data().ActiveInfinityEnergy(60);
-  ItemAt("0_0")->DropItemWhenClick();
-  EXPECT_NE(IdAt("8_6"), "") << "the far corner is found";
+  Board().DestroyItem(RecordAt("8_6"));
+  Pass(10);
+  Use("0_0");
+  EXPECT_EQ(RecordAt("0_0")->CurrentItemCandrop, stock - 1);
   EXPECT_EQ(Data().Energy(), 0);
 }
 
@@ -76,7 +79,9 @@ TEST_F(BoardSourcesJourney, BoxesAreTappedEmptyAndVanish) {
     const char* id;
     int energyPerDrop;
     ITEM_STATUS drops;
-  } boxes[] = {{"101_3_1", 1, ITEM_STATUS::NONE}, {"102_5_1", 1, ITEM_STATUS::COBWEBBED}, {"203_7_1", 0, ITEM_STATUS::NONE}};
+  } boxes[] = {{"101_3_1", 1, ITEM_STATUS::NONE},
+               {"102_5_1", 1, ITEM_STATUS::COBWEBBED},
+               {"203_7_1", 0, ITEM_STATUS::NONE}};
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.id);
     const int energy = Data().Energy(), items = ItemCount(), stock = Row(box.id).MaxItemCanDrop();

@@ -20,7 +20,10 @@ HostOptions WithAnotherSeed(HostOptions options) {
 }  // namespace
 
 BoardTest::BoardTest()
-    : drafting_(std::in_place, WithAnotherSeed(options)), save({{currency_id::kGold, 100}, {currency_id::kGems, 100}, {currency_id::kEnergy, GameData::MAX_ENERGY}}) {
+    : drafting_(std::in_place, WithAnotherSeed(options)),
+      save({{currency_id::kGold, 100},
+            {currency_id::kGems, 100},
+            {currency_id::kEnergy, GameData::MAX_ENERGY}}) {
   save.Level = 8;
   save.Tutorials = {"3_1_3",   "11100000", "20000000",           "204_4_3",          "107_6_1",
                     "209_4_5", "202_4_5",  "tutorialDoubBubble", "tutorialRecharge", "TutShowOrderInfo"};
@@ -39,7 +42,8 @@ ItemPtr BoardTest::Put(std::string_view cell, std::string id, ITEM_STATUS status
 void BoardTest::FillWith(const std::string& id, ITEM_STATUS status) {
   for (int index = 0; index < Point::kCellCount; ++index) {
     const auto isThere = [=](const ItemPtr& item) { return item->Point == Point(index); };
-    if (std::ranges::none_of(save.IIDOnBoard, isThere)) save.IIDOnBoard.push_back(NewItem(id, Point(index), status));
+    if (std::ranges::none_of(save.IIDOnBoard, isThere))
+      save.IIDOnBoard.push_back(NewItem(id, Point(index), status));
   }
 }
 

@@ -1,5 +1,6 @@
-// The whole game, opened on a board of the test's own making. Fill `save` with Put, then OpenBoard. The player
-// is past the tutorials, and no merge gives a bubble unless the test says so. Cells go by their names, "X_Y".
+// The whole game, opened on a board of the test's own making. Fill `save` with Put, then OpenBoard. The
+// player is past the tutorials, and no merge gives a bubble unless the test says so. Cells go by their names,
+// "X_Y".
 #pragma once
 
 #include "board/game_play_controller.h"

@@ -41,7 +41,8 @@ void FullBoardWithMarksClocksAndADrag(benchmark::State& state) {
   const Vec2 target = driver.Locate("4_3");
   driver.Down(driver.Locate("0_0"));
   driver.Move(target);
-  if (!GamePlayController::Instance()->CurrentMoveItem) return state.SkipWithError("nothing is being dragged");
+  if (!GamePlayController::Instance()->CurrentMoveItem)
+    return state.SkipWithError("nothing is being dragged");
   bench.MeasureFrames(state);
 }
 BENCHMARK(FullBoardWithMarksClocksAndADrag)->Unit(benchmark::kMillisecond);
