@@ -7,13 +7,25 @@
 #include "core/data/data_controller.h"
 #include "core/developer/cheat_controller.h"
 #include "core/resource_helper.h"
+#include "engine/ui/layout.h"
 #include "meta/missions/missions_view.h"
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
+#include "monetization/lucky_gift/lucky_gift_view.h"
+#include "monetization/relax/relax_corner_view.h"
 #include "ui/hud/game_play_state.h"
 
 namespace mg {
+namespace {
+
+void AddVideoOffers(Node& row) {
+  row.Add<LinearLayout>(Axis::Horizontal, 16, anchor::kRight);
+  BuildIngameLuckyGift(row);
+  BuildSmallRelaxCornerIcon(row);
+}
+
+}  // namespace
 
 void BuildMergeScene(Node& scene) {
   auto& resources = scene.Add<ResourceHelper>();
@@ -22,6 +34,7 @@ void BuildMergeScene(Node& scene) {
   BuildBoardHud(scene, layout, board, resources).taskListTemplate = BuildTaskList;
   board.NewTaskUIController = BuildOrderStrip(layout.orderStrip);
   BuildDailyMissionButton(layout.sideButtons, /*onBoard=*/true);
+  AddVideoOffers(layout.offerButtons);
   resources.cc = BuildCheatPanel(scene);
 }
 

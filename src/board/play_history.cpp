@@ -1,6 +1,7 @@
 #include "board/play_history.h"
 
 #include "engine/host/prefs.h"
+#include "monetization/ads/player_classify_controller.h"
 #include "platform/analytics.h"
 
 namespace mg {
@@ -22,8 +23,7 @@ void AdvanceDayCount(const std::string& property, int (*gain)(int last, int toda
 }
 
 void ReportPayingType() {
-  // WIRE(PlayerClassifyController): const int level = PlayerClassifyController::Instance()->GetPlayerClassifyLevel();
-  const int level = 0;
+  const int level = PlayerClassifyController::Instance()->GetPlayerClassifyLevel();
   if (!Prefs::HasKey(PAYING_TYPE)) {
     Publish(PAYING_TYPE, PAYING_TYPE, 0);
   } else if (Prefs::GetInt(PAYING_TYPE) != level) {

@@ -11,6 +11,7 @@
 #include "meta/tasks/task_cells.h"
 #include "meta/tasks/task_display.h"
 #include "meta/tasks/task_view.h"
+#include "monetization/remove_ads/remove_ads.h"
 #include "platform/analytics.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/hud/item_prop.h"
@@ -134,7 +135,7 @@ void TaskDetailPanel::StartFollowUp() {
   if (id == "0_1_9" && PlaceTutorialOnce("15000000", tutorial15000000)) return;
   if (id == "0_2_1" && PlaceTutorialOnce("13000000", tutorial13000000)) return;
   if (id == "0_1_13" && PlaceTutorialOnce("17000000", tutorial17000000)) return;
-  // WIRE(RemoveAdsPopup): if (RemoveAdsIcon::IsRemoveAdsActive() && RemoveAdsPopup::ShouldShowRemovePopUp()) Instantiate(removeAdsTemplate, ActiveScene());  (set the template in task_view.cpp)
+  RemoveAdsPopup::OfferOnceADay();
 }
 
 void TaskDetailPanel::OnClickPlay() {

@@ -21,7 +21,6 @@ class TaskDetailPanel : public Component {
   Ref<Node> rewardSection;        // Hidden for a task that pays nothing.
   Ref<Node> itemInQueuePosition;  // Where reward items fly.
   Template<> tutorial0_1_1_1, tutorial13000000, tutorial15000000, tutorial17000000;
-  Template<> removeAdsTemplate;
   const GameTask* task = nullptr;
 
   // Opens the popup in the active scene. The task must be a row of the table.

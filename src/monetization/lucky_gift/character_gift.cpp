@@ -1,9 +1,11 @@
 #include "monetization/lucky_gift/character_gift.h"
 
 #include "core/data/data_controller.h"
+#include "core/rewards/lucky_gift.h"
+#include "core/rewards/pay_rewards.h"
 #include "engine/tween/tween.h"
+#include "meta/rewards/reward_panel_controller.h"
 #include "monetization/ads/rewarded_video.h"
-#include "monetization/lucky_gift/lucky_gift_roll.h"
 #include "services/firebase/firebase_service_controller.h"
 
 namespace mg {
@@ -50,7 +52,10 @@ void CharacterGift::ShowVideo() const {
 }
 
 void CharacterGift::OnRewardGift(const std::string& placement) {
-  GrantLuckyGift(placement);
+  const RewardList reward{RollLuckyGiftReward(kFreeGiftOdds)};
+  PayRewards(reward, {.source = placement});
+  Data().SaveData(false);
+  RewardPanelController::Spawn(reward);
   FirebaseServiceController::Instance()->LogAdsView(placement);
 }
 

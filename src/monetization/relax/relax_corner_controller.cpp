@@ -9,6 +9,7 @@
 #include "meta/rewards/reward_panel_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/relax/relax_corner_view.h"
 #include "monetization/relax/relax_reward_element.h"
 #include "services/firebase/parse_table.h"
@@ -85,7 +86,8 @@ void RelaxCornerController::ShowProgress() {
 
 void RelaxCornerController::PlaceMiniPack() {
   miniPack->DestroyChildren();
-  // WIRE(StarterPackIcon): const auto offers = StarterPackIcon::Instance(); miniPack->SetActive(offers && offers->SpwanMiniPack(*miniPack));
+  const auto offers = StarterPackIcon::Instance();
+  miniPack->SetActive(offers && offers->SpwanMiniPack(*miniPack));
 }
 
 Routine RelaxCornerController::FollowVideo() {

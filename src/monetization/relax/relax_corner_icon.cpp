@@ -4,6 +4,7 @@
 #include "monetization/ads/rewarded_video.h"
 #include "monetization/relax/relax_corner_controller.h"
 #include "platform/analytics.h"
+#include "services/backend/zelt_analytics.h"
 
 namespace mg {
 namespace {
@@ -26,7 +27,7 @@ Routine RelaxCornerIcon::Refresh() {
 
 void RelaxCornerIcon::OnClick() {
   RelaxCornerController::Open();
-  // WIRE(ZeltAnalytics): ZeltAnalytics::LogEvent("BTN_RELAX");
+  ZeltAnalytics::LogEvent("BTN_RELAX");
   Service<Analytics>().LogEvent("BTN_RELAX");
 }
 

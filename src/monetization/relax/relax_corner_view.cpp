@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "meta/rewards/reward_element.h"
 #include "meta/rewards/reward_view.h"
+#include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_controller.h"
 #include "monetization/relax/relax_corner_icon.h"
 #include "monetization/relax/relax_reward_element.h"
@@ -104,8 +105,11 @@ RelaxCornerController& BuildRelaxCornerPanel(Node& parent) {
   AddLadder(panel, popup.body);
   AddButtons(panel, popup.body);
   popup.panel.At(0, -100);
-  panel.miniPack =
-      popup.panel.AddChild("MiniPack").Anchor(anchor::kBottom).At(0, 160).Sized(kPanelSize.x, 280);
+  panel.miniPack = popup.panel.AddChild("MiniPack")
+                       .Anchor(anchor::kBottom)
+                       .Pivot(anchor::kTop)
+                       .At(0, 16)
+                       .Sized(kMiniPackSize);
   popup.close.OnClick(panel, &Panel::OnClickClose);
   return panel;
 }
