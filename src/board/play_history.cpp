@@ -23,7 +23,8 @@ void AdvanceDayCount(const std::string& property, int (*gain)(int last, int toda
 }
 
 void ReportPayingType() {
-  const int level = PlayerClassifyController::Instance()->GetPlayerClassifyLevel();
+  const auto classes = PlayerClassifyController::Instance();
+  const int level = classes ? classes->GetPlayerClassifyLevel() : 0;
   if (!Prefs::HasKey(PAYING_TYPE)) {
     Publish(PAYING_TYPE, PAYING_TYPE, 0);
   } else if (Prefs::GetInt(PAYING_TYPE) != level) {
