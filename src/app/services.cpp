@@ -3,9 +3,11 @@
 #include "app/sandbox/test_ad_screens.h"
 #include "engine/host/host.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/system_fonts.h"
+#include "platform/local_notifications.h"
 #include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_attribution.h"
@@ -29,11 +31,14 @@ void ProvideServices(Host& host) {
   host.Provide<AdMediation>(std::make_unique<SandboxAdMediation>());
   host.Provide<AppOpenAds>(std::make_unique<SandboxAppOpenAds>());
   host.Provide<ConsentForm>(std::make_unique<SandboxConsent>());
+  // Kept, and shown by nobody, until a desktop shows them.
+  host.Provide<LocalNotifications>(std::make_unique<LocalNotifications>());
 }
 
 void ProvideDesktopServices(Host& host) {
   host.Provide<IAudioOutput>(std::make_unique<Mixer>());
   host.Provide<IUrlOpener>(std::make_unique<DesktopUrlOpener>());
+  host.Provide<LocalNotifications>(std::make_unique<DesktopNotifications>());
 }
 
 }  // namespace mg

@@ -14,6 +14,7 @@
 #include "meta/rewards/reward_panel_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "services/notifications/push_notification_controller.h"
 #include "ui/hud/game_play_state.h"
 
 namespace mg {
@@ -96,7 +97,7 @@ void SkipWaits(IItem& live) {
     item->DropItemTimeStamp = GameNow();
     item->Stack = 1;
     live.CheckCanDropItem();
-    // WIRE(PushNotificationController): if (auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
+    if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
   }
   if (IsEmptyProducer(*item, row)) {
     live.DoAddTimeAnimation(1);

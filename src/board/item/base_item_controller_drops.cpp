@@ -10,6 +10,7 @@
 #include "core/data/data_controller.h"
 #include "core/pool/smart_pool.h"
 #include "core/resource_helper.h"
+#include "services/notifications/push_notification_controller.h"
 #include "ui/hud/ui_controller.h"
 
 namespace mg {
@@ -62,7 +63,7 @@ void BaseItemController::DropItemWhenClick() {
   PlaySfx("sfx_spawn_manual");
   itemData->Stack = --itemData->CurrentItemCandrop != 0 ? 1 : 0;
   if (itemData->CurrentItemCandrop == 0) {
-    // WIRE(PushNotificationController): PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
+    if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
   }
 
   std::string id = GetInitItemID(fmt::format("{}_{}", itemDataBase->ItemTypeID, itemDataBase->ItemType));

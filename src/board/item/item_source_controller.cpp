@@ -3,6 +3,7 @@
 #include "board/effects/effect_item_controller.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "services/notifications/push_notification_controller.h"
 
 namespace mg {
 
@@ -43,7 +44,7 @@ void ItemSourceController::Recharge() {
   const bool wasEmpty = itemData->CurrentItemCandrop == 0;
   itemData->SetCurrentItemCandrop(*itemDataBase, GameNow());
   if (wasEmpty && itemData->CurrentItemCandrop > 0) {
-    // WIRE(PushNotificationController): PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
+    if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/rewards/reward_values.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "services/notifications/push_notification_controller.h"
 #include "ui/hud/top_bar_controller.h"
 
 namespace mg {
@@ -40,7 +41,7 @@ void UseItem(const ItemDataBase& row, Vec2 position, BoardController& board) {
       CountMission(mission::kSkipTime);
       PlaySfx("sfx_activate_timeskip");
       reports.LogEventBoosterUsed(row.ID);
-      // WIRE(PushNotificationController): PushNotificationController::Instance()->ReSetNoti_ItemRecharged();
+      if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
       break;
     case item_chain::kUnlimitedEnergy:
       Data().ActiveInfinityEnergy(RewardValues::UnlimitedEnergyItem.AtLevelOrLast(row.ItemLevel));
