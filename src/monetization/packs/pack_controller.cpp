@@ -34,6 +34,17 @@ void ReportGrant(const Pack& pack, const StoreProduct& product) {
        .transactionId = product.transactionId});
 }
 
+// The popup shows no entry that could not be paid.
+Pack WhatWasPaid(const Pack& pack, const std::vector<PaidReward>& paid) {
+  Pack shown = pack;
+  shown.Items.clear();
+  for (size_t entry = 0; entry < pack.Items.size(); ++entry) {
+    const auto isPaid = [&](const PaidReward& reward) { return reward.entry == static_cast<int>(entry); };
+    if (std::ranges::any_of(paid, isPaid)) shown.Items.push_back(pack.Items[entry]);
+  }
+  return shown;
+}
+
 // Someone who has just paid is not shown another offer on the way out.
 void CancelFollowUpOffers() {
   // WIRE(ShopPanelController): if the shop is open, set its actionAfterClose to false.
@@ -87,12 +98,13 @@ void PackController::OnRecieveItem(const Pack& packData, const StoreProduct& pro
   data.AddListIAP(packData.PackID);
   if (StarterPackIcon::IsBuyProgressPack(packData.PackID))
     data.GetGameData().ProgressPackTimeStamp = GameData::kNone;
-  PayRewards(packData.Items, {.place = "iap", .items = RewardItems::Everything, .announceEnergyItems = true});
+  const std::vector<PaidReward> paid = PayRewards(
+      packData.Items, {.place = "iap", .items = RewardItems::Everything, .announceEnergyItems = true});
   data.SaveData(true);
   daily_pack::MarkBought(packData.PackID);
 
   PlaySfx("sfx_purchase");
-  RewardPanelController::Spawn(packData);
+  RewardPanelController::Spawn(WhatWasPaid(packData, paid));
   ReportGrant(packData, product);
   CancelFollowUpOffers();
 }
