@@ -18,7 +18,7 @@ void BuildDecorationScene(Node& scene) {
   const auto column = [&](const char* name, Vec2 side) -> Node& {
     Node& node =
         scene.AddChild(name).Sized(176, 1100).Anchor(side).Pivot(side).At(side.x < 0.5f ? 24 : -24, 200);
-    node.Add<LinearLayout>(Axis::Vertical, 16, anchor::kTop);
+    node.Add<LinearLayout>(Axis::Vertical, 36, anchor::kTop);
     return node;
   };
   BuildHomeOffers(column("LeftButtons", anchor::kTopLeft), column("RightButtons", anchor::kTopRight));
