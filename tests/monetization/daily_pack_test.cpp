@@ -76,10 +76,13 @@ TEST_F(DailyPackJourney, TheBoxesAreDrawnFromThePoolsAndBoughtByTouch) {
   EXPECT_EQ(Draw().Pack[0].Value, daily_pack::kBought);
   Tap("DailyPack");
   EXPECT_TRUE(IsShown(box.PackID + "/Bought"));
-  for (int slot : {1, 2}) {
-    Buy(Box(slot).PackID);
-    CollectRewards();
-  }
+  Buy(Box(1).PackID);
+  CollectRewards();
+  Tap(Box(2).PackID + "/Card");  // The whole box is a button too.
+  WaitFor("TestPurchase/ConfirmPurchase");
+  Tap("TestPurchase/ConfirmPurchase");
+  RunFor(0.5);
+  CollectRewards();
   EXPECT_FALSE(IsShown("DailyPackPanel")) << "nothing is left to sell today";
   EXPECT_FALSE(IsShown("DailyPack"));
 }

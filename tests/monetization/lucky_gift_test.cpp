@@ -47,6 +47,7 @@ TEST_F(LuckyGiftJourney, TheBoardGiftPaysTheTimeSkipFirstAndKeepsAwayForItsCoolD
   EnterBoard();
   RunFor(3);
   EXPECT_FALSE(IsShown("LuckyGift")) << "the cool-down outlasts a restart";
+  EXPECT_THAT(Queued(), Contains("209_4_1"));
   Away(30 * 60);
   EXPECT_TRUE(driver().WaitUntil([&] { return IsShown("LuckyGift"); }, 3));
 }

@@ -35,9 +35,11 @@ TEST_F(RelaxCornerJourney, EachVideoPaysTheNextStepUntilMidnight) {
   EXPECT_EQ(Climbed(), 2) << "a video closed early counts for nothing";
   EXPECT_EQ(Gems(), 100);
 
+  const int paid = Gold();
   Restart();
   RunFor(3);
   EXPECT_EQ(Climbed(), 2) << "the ladder is kept";
+  EXPECT_EQ(Gold(), paid) << "and so is what it paid";
   Away(ToolHelper::GetSecondsLeft(0, 0, 1));
   RunFor(1);
   EXPECT_EQ(Climbed(), 0) << "and starts again at midnight";

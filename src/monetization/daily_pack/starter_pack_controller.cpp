@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "monetization/daily_pack/daily_pack_draw.h"
 #include "monetization/daily_pack/daily_pack_panel_controller.h"
+#include "monetization/packs/purchase_button.h"
 
 namespace mg {
 namespace {
@@ -17,6 +18,14 @@ constexpr float kSlotPositions[] = {1 / 6.f, 3 / 6.f, 5 / 6.f};
 
 void StarterPackController::Start() {
   Subscribe(*this, {Msg::OnBuyDailyPack});
+  // A tap anywhere on a box that is for sale buys it, as its button does.
+  Context->OnCellClicked = BoundTo(*this, [this](int index) {
+    Context->SelectedIndex = index;
+    if (index < 0 || index >= std::ssize(packsActive) || !packsActive[index]) return;
+    Node& box = packsActive[index]->node();
+    if (auto* buy = box.GetInChildren<PurchaseButton>(); buy && box.Find("Offer")->IsActive())
+      buy->Purchase();
+  });
   Init();
 }
 
