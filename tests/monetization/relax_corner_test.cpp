@@ -45,6 +45,20 @@ TEST_F(RelaxCornerJourney, EachVideoPaysTheNextStepUntilMidnight) {
   EXPECT_EQ(Climbed(), 0) << "and starts again at midnight";
 }
 
+TEST_F(RelaxCornerJourney, AWatchedStepIsPaidWhenThePanelClosesDuringTheWait) {
+  OpenBoardAt(8);
+  Data().SetEnergy(50);
+  Tap("Relax");
+  WaitFor("RelaxCorner/Watch", 30);
+  Tap("RelaxCorner/Watch");
+  WaitFor("TestAd/Continue");
+  Tap("TestAd/Continue");
+  Find("RelaxCorner").Destroy();
+  RunFor(0.5);
+  EXPECT_EQ(Energy(), 50 + 15);
+  EXPECT_EQ(Climbed(), 1);
+}
+
 TEST_F(RelaxCornerJourney, BeyondTheLastStepNothingIsPaid) {
   OpenBoardAt(8);
   AdsData& record = AdsController::Instance()->GetAdsDataByName(RelaxCornerController::adsName);
