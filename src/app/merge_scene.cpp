@@ -12,7 +12,9 @@
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
+#include "monetization/daily_pack/daily_pack_view.h"
 #include "monetization/lucky_gift/lucky_gift_view.h"
+#include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_view.h"
 #include "ui/hud/game_play_state.h"
 
@@ -35,6 +37,8 @@ void BuildMergeScene(Node& scene) {
   board.NewTaskUIController = BuildOrderStrip(layout.orderStrip);
   BuildDailyMissionButton(layout.sideButtons, /*onBoard=*/true);
   AddVideoOffers(layout.offerButtons);
+  BuildBoardPackOffers(scene);
+  BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
 }
 

@@ -11,6 +11,7 @@
 #include "core/resource_helper.h"
 #include "engine/host/random.h"
 #include "meta/missions/daily_missions_controller.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
 
 namespace mg {
 namespace {
@@ -28,13 +29,13 @@ bool OwnsLargerTimeSkip() {
   return !Data().GetAllItemsByItemID({"209_4_2", "209_4_3", "209_4_4", "209_4_5"}).empty();
 }
 
-void OfferItemPack([[maybe_unused]] const ItemDataBase& row) {
+void OfferItemPack(const ItemDataBase& row) {
   if (Data().Level() < kFirstItemPackLevel ||
       Data().GetGameData().CurrentTasks.size() > kMostOrdersForItemPack ||
       !Data().IsDoneTutorial(kBubbleTutorial)) {
     return;
   }
-  // WIRE(StarterPackIcon): if (auto offers = StarterPackIcon::Instance()) offers->SpawnItemPack(row);
+  if (auto offers = StarterPackIcon::Instance()) offers->SpawnItemPack(row);
 }
 
 }  // namespace

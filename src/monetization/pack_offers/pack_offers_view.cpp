@@ -1,5 +1,6 @@
 #include "monetization/pack_offers/pack_offers_view.h"
 
+#include "board/chain_popup/list_item_info_panel_controller.h"
 #include "core/widgets/callback_when_close.h"
 #include "engine/text/localization.h"
 #include "meta/rewards/reward_view.h"
@@ -131,9 +132,10 @@ PackItemController& BuildItemPackPanel(Node& parent, const std::string& productI
   seller.iconItem = theme::Picture(cushion, "", Vec2(270));
   seller.iconItem->node().At(0, -56);
   theme::Write(cushion, "x1", theme::kOutlined.Sized(64)).node().At(140, 50);
-  [[maybe_unused]] Button& info = theme::IconButton(panel.showcase, "Info", "button_info", Vec2(84));
+  Button& info = theme::IconButton(panel.showcase, "Info", "button_info", Vec2(96));
   info.node().At(200, -180);
-  // WIRE(OnBtnInfoClick): seller.obic = info.node().Add<OnBtnInfoClick>(); and bind `info` to its click.
+  seller.obic = info.node().Add<OnBtnInfoClick>();
+  info.OnClick(*seller.obic, &OnBtnInfoClick::OnClickInfoBtn);
   return seller;
 }
 

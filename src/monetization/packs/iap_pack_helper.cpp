@@ -32,6 +32,8 @@ float Packs::GetPackPrice(std::string_view id) const {
 
 namespace IAPPackHelper {
 
+const Packs& Catalogue() { return Loaded().packs; }
+
 const Pack* GetPack(std::string_view packId) { return Loaded().packs.GetPackById(packId); }
 
 float GetPackPrice(std::string_view packId) { return Loaded().packs.GetPackPrice(packId); }

@@ -26,6 +26,8 @@ struct Packs {
 
 namespace IAPPackHelper {
 
+// The whole catalogue, parsed at the first call.
+const Packs& Catalogue();
 const Pack* GetPack(std::string_view packId);
 float GetPackPrice(std::string_view packId);
 // Under which the save keeps the start of the pack's offer clock.

@@ -7,20 +7,22 @@
 #include "engine/host/prefs.h"
 #include "engine/text/localization.h"
 #include "meta/rewards/reward_panel_controller.h"
+#include "monetization/daily_pack/daily_pack_draw.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/packs/iap_pack_helper.h"
 #include "monetization/packs/purchase_button.h"
 #include "platform/attribution.h"
 #include "platform/store.h"
+#include "services/api/api_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
 
-void TrackStep([[maybe_unused]] const Pack& pack, [[maybe_unused]] const std::string& step,
-               [[maybe_unused]] int number = 0) {
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->TrackInApp(InAppTracking(pack.PackID, step, std::to_string(number), fmt::to_string(pack.Price)));
+void TrackStep(const Pack& pack, const std::string& step, int number = 0) {
+  if (auto api = APIController::Instance())
+    api->TrackInApp(InAppTracking(pack.PackID, step, std::to_string(number), fmt::to_string(pack.Price)));
 }
 
 void ReportGrant(const Pack& pack, const StoreProduct& product) {
@@ -30,6 +32,17 @@ void ReportGrant(const Pack& pack, const StoreProduct& product) {
       {.token = FirebaseServiceController::EventToken("purchaseRevenue"),
        .revenue = Attribution::Revenue{product.localizedPrice, product.isoCurrencyCode},
        .transactionId = product.transactionId});
+}
+
+// The popup shows no entry that could not be paid.
+Pack WhatWasPaid(const Pack& pack, const std::vector<PaidReward>& paid) {
+  Pack shown = pack;
+  shown.Items.clear();
+  for (size_t entry = 0; entry < pack.Items.size(); ++entry) {
+    const auto isPaid = [&](const PaidReward& reward) { return reward.entry == static_cast<int>(entry); };
+    if (std::ranges::any_of(paid, isPaid)) shown.Items.push_back(pack.Items[entry]);
+  }
+  return shown;
 }
 
 // Someone who has just paid is not shown another offer on the way out.
@@ -71,7 +84,12 @@ void PackController::Fulfil(const StoreProduct& product, const RewardList& extra
   pack.Items.insert(pack.Items.end(), extras.begin(), extras.end());
   OnRecieveItem(pack, product);
   Prefs::Save();
-  // WIRE(APIController): if (auto api = APIController::Instance()) api->LogZeltCompletedPuchase(product);
+  if (auto api = APIController::Instance()) {
+    api->LogZeltCompletedPuchase({.productId = product.id,
+                                  .transactionId = product.transactionId,
+                                  .localizedPrice = product.localizedPrice,
+                                  .isoCurrencyCode = product.isoCurrencyCode});
+  }
 }
 
 void PackController::OnRecieveItem(const Pack& packData, const StoreProduct& product) {
@@ -80,11 +98,13 @@ void PackController::OnRecieveItem(const Pack& packData, const StoreProduct& pro
   data.AddListIAP(packData.PackID);
   if (StarterPackIcon::IsBuyProgressPack(packData.PackID))
     data.GetGameData().ProgressPackTimeStamp = GameData::kNone;
-  PayRewards(packData.Items, {.place = "iap", .items = RewardItems::Everything, .announceEnergyItems = true});
+  const std::vector<PaidReward> paid = PayRewards(
+      packData.Items, {.place = "iap", .items = RewardItems::Everything, .announceEnergyItems = true});
   data.SaveData(true);
+  daily_pack::MarkBought(packData.PackID);
 
   PlaySfx("sfx_purchase");
-  RewardPanelController::Spawn(packData);
+  RewardPanelController::Spawn(WhatWasPaid(packData, paid));
   ReportGrant(packData, product);
   CancelFollowUpOffers();
 }

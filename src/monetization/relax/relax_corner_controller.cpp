@@ -79,7 +79,9 @@ void RelaxCornerController::InitAdsBtn() {
 void RelaxCornerController::ShowProgress() {
   const float climbed = static_cast<float>(CurrentRewardIndex());
   progressBar->fillAmount = std::min(1.f, climbed / (kSteps - 1));
-  for (size_t i = 0; i < activeElements.size(); ++i) activeElements[i]->Init(rewardsData.at(i));
+  // A table shorter than the ladder leaves the last steps as they were built.
+  for (size_t i = 0; i < activeElements.size() && i < rewardsData.size(); ++i)
+    activeElements[i]->Init(rewardsData[i]);
   const float offset = (climbed - kStepsBehind) / kSteps * rewardScroll->content->Size().x;
   rewardScroll->SetOffset(std::clamp(offset, 0.f, rewardScroll->MaxOffset()));
 }

@@ -9,7 +9,7 @@ namespace mg {
 
 void RelaxRewardElement::Init(const Pack& step) {
   const int climbed = RelaxCornerController::CurrentRewardIndex();
-  cell->SetReward(step.Items.at(0));
+  if (!step.Items.empty()) cell->SetReward(step.Items.front());
   light->SetActive(index == climbed);
   light2->SetActive(index == climbed);
   doneMark->SetActive(index < climbed);

@@ -3,7 +3,9 @@
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "engine/host/prefs.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
 #include "platform/url_opener.h"
+#include "ui/hud/top_bar_controller.h"
 #include "ui/rating/feedback_controller.h"
 #include "ui/theme/theme.h"
 
@@ -17,7 +19,11 @@ constexpr float kOfferDelay = 0.45f;
 
 void OfferPack() {
   if (Data().Level() != kOfferLevel) return;
-  // WIRE(StarterPackIcon): when a pack is on offer (IsPackActive), show TopBarController's goStarterPackIcon and call OnClick; otherwise nothing.
+  const auto offers = StarterPackIcon::Instance();
+  if (!offers || !offers->IsPackActive()) return;
+  if (auto topBar = TopBarController::Instance(); topBar && topBar->goStarterPackIcon)
+    topBar->goStarterPackIcon->SetActive(true);
+  offers->OnClick();
 }
 
 }  // namespace

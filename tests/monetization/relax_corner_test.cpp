@@ -1,0 +1,86 @@
+#include "core/helpers/tool_helper.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/relax/relax_corner_controller.h"
+#include "tests/monetization/offer_test.h"
+
+namespace mg {
+namespace {
+
+class RelaxCornerJourney : public OfferTest {
+ protected:
+  static int Climbed() { return RelaxCornerController::CurrentRewardIndex(); }
+  void WatchStep() {
+    WaitFor("RelaxCorner/Watch", 30);
+    Tap("RelaxCorner/Watch");
+    WatchVideo();
+    CollectRewards();
+  }
+};
+
+TEST_F(RelaxCornerJourney, EachVideoPaysTheNextStepUntilMidnight) {
+  OpenBoardAt(8);
+  Data().SetEnergy(50);
+  WaitFor("Relax");
+  Tap("Relax");
+  WatchStep();
+  EXPECT_EQ(Energy(), 50 + 15) << "the first step";
+  EXPECT_EQ(Climbed(), 1);
+  const int gold = Gold();
+  WatchStep();
+  EXPECT_EQ(Gold(), gold + 30) << "the second step";
+
+  WaitFor("RelaxCorner/Watch", 30);
+  Tap("RelaxCorner/Watch");
+  SkipVideo();
+  EXPECT_EQ(Climbed(), 2) << "a video closed early counts for nothing";
+  EXPECT_EQ(Gems(), 100);
+
+  const int paid = Gold();
+  Restart();
+  RunFor(3);
+  EXPECT_EQ(Climbed(), 2) << "the ladder is kept";
+  EXPECT_EQ(Gold(), paid) << "and so is what it paid";
+  Away(ToolHelper::GetSecondsLeft(0, 0, 1));
+  RunFor(1);
+  EXPECT_EQ(Climbed(), 0) << "and starts again at midnight";
+}
+
+TEST_F(RelaxCornerJourney, AWatchedStepIsPaidWhenThePanelClosesDuringTheWait) {
+  OpenBoardAt(8);
+  Data().SetEnergy(50);
+  Tap("Relax");
+  WaitFor("RelaxCorner/Watch", 30);
+  Tap("RelaxCorner/Watch");
+  WaitFor("TestAd/Continue");
+  Tap("TestAd/Continue");
+  Find("RelaxCorner").Destroy();
+  RunFor(0.5);
+  EXPECT_EQ(Energy(), 50 + 15);
+  EXPECT_EQ(Climbed(), 1);
+}
+
+TEST_F(RelaxCornerJourney, BeyondTheLastStepNothingIsPaid) {
+  OpenBoardAt(8);
+  AdsData& record = AdsController::Instance()->GetAdsDataByName(RelaxCornerController::adsName);
+  record.adsCount = RelaxCornerController::kSteps;
+  record.adsTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+  Tap("Relax");
+  RunFor(1);
+  EXPECT_TRUE(IsShown("RelaxCorner/ComeBackLater"));
+  EXPECT_FALSE(IsShown("RelaxCorner/Watch"));
+
+  const int gold = Gold(), gems = Gems(), energy = Energy();
+  RelaxCornerController::OnEarnReward();
+  RunFor(1);
+  EXPECT_FALSE(IsShown("RewardPopup"));
+  EXPECT_EQ(std::tuple(Gold(), Gems(), Energy()), std::tuple(gold, gems, energy));
+}
+
+TEST_F(RelaxCornerJourney, ALevelFourPlayerHasNoCorner) {
+  OpenBoardAt(4);
+  RunFor(2);
+  EXPECT_FALSE(IsShown("Relax"));
+}
+
+}  // namespace
+}  // namespace mg
