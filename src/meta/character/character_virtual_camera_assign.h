@@ -1,0 +1,13 @@
+// Makes the camera on its own node follow the restaurant character, when the scene has one.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mg {
+
+class CharacterVirtualCameraAssign : public Component {
+ private:
+  void Start() override;
+};
+
+}  // namespace mg
