@@ -7,13 +7,16 @@
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/image.h"
+#include "engine/draw/texture.h"
 #include "engine/host/prefs.h"
 #include "engine/path/path_agent.h"
 #include "engine/scene/time.h"
 #include "meta/character/character_view.h"
 #include "meta/character/wander_states.h"
 #include "tests/support/stage_test.h"
+#include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
@@ -49,6 +52,7 @@ Node& Piece(Node& parent, std::string sprite, Vec2 at) {
 
 // The floor lies under everything; the table and Posy are sorted by where they stand.
 Node& BuildPatch(Node& scene) {
+  theme::Wash(scene, "Lawn", Color::Hex(0xa8d98a));
   Node& world = scene.AddChild("World").Anchor(anchor::kTopLeft).At(540, 760);
   world.sortingAxis = Vec2(0, 1);
   Node& floor = world.AddChild("Floor");
@@ -184,6 +188,23 @@ TEST_F(CharacterTest, SheFacesWhereSheGoesAndKeepsHerSideGoingStraightUpOrDown) 
   EXPECT_NEAR(skeleton.GetFloat("Angle"), 0.25f, 0.01f);
   FaceAlong(skeleton, {0, 0}, flip);
   EXPECT_EQ(skeleton.GetFloat("Angle"), 0.1f);
+}
+
+TEST_F(CharacterTest, SheIsSortedWithTheFurnitureByWhereSheStands) {
+  Build({kTop});
+  // The floor and the table share one atlas, and she is on another: the last batch drawn tells.
+  const auto drawnLast = [&] {
+    DrawList list;
+    stage().Draw(list);
+    return list.Batches().back().texture->path;
+  };
+  const std::string table = FindSprite("table_set.bakery")->region.texture->path;
+  posy->node().position = kTop;
+  RunFrames();
+  EXPECT_EQ(drawnLast(), table);
+  posy->node().position = kBottom;
+  RunFrames();
+  EXPECT_NE(drawnLast(), table);
 }
 
 TEST_F(CharacterTest, SheGreetsAtTheFirstEndOfLoadingOnly) {
