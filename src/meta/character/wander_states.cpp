@@ -6,9 +6,9 @@
 
 namespace mg {
 
-void IdleState::OnEnable() { StartRoutine(Wait()); }
+void IdleState::OnEnable() { StartRoutine(Rest()); }
 
-Routine IdleState::Wait() {
+Routine IdleState::Rest() {
   co_await Seconds(Random::Range(idleMin, idleMax));
   Next();
 }

@@ -19,7 +19,7 @@ class IdleState : public State {
 
  private:
   void OnEnable() override;
-  Routine Wait();
+  Routine Rest();
 };
 
 class RandomDestinationState : public State {
