@@ -8,6 +8,7 @@
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/system_fonts.h"
 #include "platform/local_notifications.h"
+#include "platform/sandbox/sandbox_accounts.h"
 #include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_attribution.h"
@@ -33,6 +34,11 @@ void ProvideServices(Host& host) {
   host.Provide<ConsentForm>(std::make_unique<SandboxConsent>());
   // Kept, and shown by nobody, until a desktop shows them.
   host.Provide<LocalNotifications>(std::make_unique<LocalNotifications>());
+  host.Provide<FacebookLogin>(std::make_unique<SandboxFacebookLogin>());
+  host.Provide<AppleSignIn>(std::make_unique<SandboxAppleSignIn>());
+  host.Provide<CloudAuth>(std::make_unique<SandboxCloudAuth>());
+  host.Provide<CloudDatabase>(std::make_unique<SandboxCloudDatabase>());
+  host.Provide<SecureStorage>(std::make_unique<MemorySecureStorage>());
 }
 
 void ProvideDesktopServices(Host& host) {

@@ -74,7 +74,7 @@ void DataController::PassOnUploadRequest() {
   if (!shouldPostData || GameNow() - postDataTimeStamp <= kSecondsBetweenUploads) return;
   shouldPostData = false;
   postDataTimeStamp = GameNow();
-  // WIRE(SignIn): FirebaseServiceController::Instance()->PostData();
+  if (auto firebase = FirebaseServiceController::Instance()) firebase->PostData();
 }
 
 }  // namespace mg

@@ -51,6 +51,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void CheckDataValid();
   void ResetGameDataFromBackUp();
   void ResetData();
+  // Takes a record from elsewhere, such as the cloud, in place of the player's, and writes it.
+  void AdoptRecord(GameData record);
   // The developer's jump to the prepared save.
   void OnResetLevel91();
   void CheckRetention();

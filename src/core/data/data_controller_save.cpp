@@ -191,6 +191,16 @@ void DataController::ResetData() {
   SaveAsFreshStart();
 }
 
+void DataController::AdoptRecord(GameData record) {
+  SetGameData(std::move(record));
+  ReSetListGameCurrentTasks();
+  ReCheckGameTask();
+  DailyTasksManager::Instance()->SetUpListItemTaskRequiredType();
+  // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
+  // The kept level follows the record, so that the next launch does not take it for a damaged one.
+  SaveAsFreshStart();
+}
+
 void DataController::OnResetLevel91() {
   log::Info("{}", AssetPath(kPreparedSave));
   try {

@@ -56,7 +56,8 @@ Routine FirebaseServiceController::FetchAndLoad() {
 void FirebaseServiceController::OnDependenciesChecked(const RemoteConfig::Dependencies& result) {
   if (!result.available) return;
   isFirebaseInited = true;
-  // WIRE(SignIn): take `auth` and `database` here, however late the check ends.
+  auth = Host::Current().Find<CloudAuth>();
+  database = Host::Current().Find<CloudDatabase>();
 }
 
 // The load does not wait for the activation: it reads the values of an earlier launch.

@@ -2,10 +2,12 @@
 // and then starts the load of the game's data; afterwards it hands out table texts and sends reports.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "platform/accounts.h"
 #include "platform/remote_config.h"
 #include "services/firebase/table_text.h"
 
@@ -75,8 +77,25 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
   void LogAdsFull5();
   void LogAdsFull10();
 
+  // Accounts and the cloud copy of the save (firebase_accounts.cpp). Null until the service is available.
+  CloudAuth* auth = nullptr;
+  CloudDatabase* database = nullptr;
+  using OnText = std::function<void(const std::string&)>;
+
+  // Either callback may be empty.
+  void SignInWithFBToken(const std::string& token, OnText ok, OnText fail);
+  // After a sign-in: the cloud's record replaces the local one when it has done more tasks, else the local
+  // one is uploaded. `isNew` tells that the cloud held no record.
+  void SaveDataToDatabase(std::function<void(const std::string&, bool isNew)> ok, OnText fail);
+  // Uploads the local record for the signed-in player.
+  void PostData();
+  void SignOutAuth();
+  // Removes the cloud's record and starts a new game. Nothing changes while nobody is signed in.
+  void DeleteAccount(OnText fail = {});
+
  private:
   void OnRegistration() override;
+  void AdoptCloudRecord(const std::string& json);
   Routine FetchAndLoad();
   void OnDependenciesChecked(const RemoteConfig::Dependencies& result);
   void OnFetchCompleted(const RemoteConfig::FetchResult& result);

@@ -6,6 +6,10 @@
 #include "engine/text/localization.h"
 #include "monetization/ads/player_classify_controller.h"
 #include "platform/url_opener.h"
+#include "services/signin/account_transaction_controller.h"
+#include "services/signin/gift_code_panel.h"
+#include "services/signin/login_panel_controller.h"
+#include "services/signin/sign_in_view.h"
 #include "ui/rating/contact.h"
 #include "ui/rating/rate_us_controller.h"
 #include "ui/settings/languages_panel.h"
@@ -25,10 +29,10 @@ void SettingPanelController::Start() {
   newVersionNotification->SetActive(false);
   SetupCheatBtn();
 
-  const bool signedIn =
-      false;  // WIRE(AccountTransactionController): IsLoggedIn(), and IsLoggedInFB() for progressSavedBtn
+  const auto accounts = AccountTransactionController::Instance();
+  const bool signedIn = accounts && accounts->IsLoggedIn();
   saveProgressBtn->SetActive(!signedIn);
-  progressSavedBtn->SetActive(signedIn);
+  progressSavedBtn->SetActive(accounts && accounts->IsLoggedInFB());
   logOutBtn->SetActive(signedIn);
   BtnDeleteAccount->SetActive(signedIn);
 }
@@ -69,22 +73,22 @@ void SettingPanelController::OnClickPrivacyPolicy() {
 
 void SettingPanelController::OnClickSaveProgress() {
   OnClickClose();
-  // WIRE(SignInPanels): open the sign-in panel
+  if (auto accounts = AccountTransactionController::Instance()) accounts->SpawnLoginPanel();
 }
 
 void SettingPanelController::OnClickLogOut() {
   OnClickClose();
-  // WIRE(SignInPanels): open the log-out popup
+  Instantiate(BuildLogOutPopup, *node().Parent());
 }
 
 void SettingPanelController::OnClickGiftCode() {
   OnClickClose();
-  // WIRE(SignInPanels): open the gift-code popup
+  Instantiate(BuildGiftCodePanel, *node().Parent());
 }
 
 void SettingPanelController::OnBtnDeleteAccountClick() {
   OnClickClose();
-  // WIRE(SignInPanels): open the delete-account popup
+  Instantiate(BuildDeleteAccountPopup, *node().Parent());
 }
 
 void SettingPanelController::OnClickClose() { theme::ClosePopup(node()); }
