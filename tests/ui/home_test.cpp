@@ -32,6 +32,18 @@ HostOptions WithAnotherSeed(HostOptions options) {
   return options;
 }
 
+// The analytics events of that name that the game has sent so far, with their parameters.
+std::vector<nlohmann::json> EventsIn(const TempFolder& folder, const std::string& name) {
+  std::vector<nlohmann::json> found;
+  std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event.value("event", "") == name)
+      found.push_back(event.value("parameters", nlohmann::json::object()));
+  }
+  return found;
+}
+
 // Hears the skin choices that the level-up asks for.
 struct SkinChoices : Component, IMessageHandle {
   void Start() override { Subscribe(*this, {Msg::ActiveSelectSkin}); }
@@ -104,17 +116,7 @@ class HomeJourney : public GameTest {
     for (const ItemPtr& item : data.ListItemInQueue) ids.push_back(item->ID);
     return ids;
   }
-  // The analytics events of that name, with their parameters.
-  std::vector<nlohmann::json> Events(const std::string& name) const {
-    std::vector<nlohmann::json> found;
-    std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
-    for (std::string line; std::getline(file, line);) {
-      const nlohmann::json event = nlohmann::json::parse(line);
-      if (event.value("event", "") == name)
-        found.push_back(event.value("parameters", nlohmann::json::object()));
-    }
-    return found;
-  }
+  std::vector<nlohmann::json> Events(const std::string& name) const { return EventsIn(folder, name); }
   const std::vector<int>& SkinChoicesAsked() const { return choices_->furniture; }
 
   const std::vector<PlayerLevelData> levels;
@@ -142,6 +144,8 @@ TEST_F(NewPlayer, BootsToTheHomeScreenPlaysAndComesBack) {
     WaitFor("Play");
   }
   EXPECT_EQ(Data().Level(), 1) << "no level-up without its orders";
+  EXPECT_THAT(EventsIn(folder, "STARTLEVEL_001"), SizeIs(1));
+  EXPECT_THAT(EventsIn(folder, "PLAYLEVEL_001"), SizeIs(1)) << "the second start is a replay";
 }
 
 TEST_F(HomeJourney, AFinishedLevelRisesOnArrivalPaysOnceAndSavesItAllInOneGo) {
@@ -325,7 +329,8 @@ TEST_F(HomeJourney, EveryButtonCanBeTouched) {
     RunFor(kSettle);
     EXPECT_FALSE(IsShown(popup)) << popup;
   }
-  for (const char* button : {"Play", "Shop", "Decorate", "Coins"}) EXPECT_TRUE(CanTap(button)) << button;
+  for (const char* button : {"Play", "ItemsShop", "Decorate", "Coins", "Shop"})
+    EXPECT_TRUE(CanTap(button)) << button;
 
   Broadcast(Msg::OnBannerStateChange, true);
   EXPECT_EQ(Find("BottomButtons").position.y, -MainMenuState::kBottomWithBanner);

@@ -27,7 +27,7 @@ constexpr Vec2 kBottomTileSize{176, 190};
 constexpr Vec2 kSideTileSize{150, 160};
 constexpr float kBottomHeight = 200;
 constexpr float kBottomTileX = 404;
-constexpr float kColumnWidth = 160, kColumnX = 96, kColumnTop = kTopBarHeight + 24;
+constexpr float kColumnWidth = 190, kColumnX = 118, kColumnTop = kTopBarHeight + 24;
 constexpr float kBannerSeconds = 2.4f;
 
 // A column of side buttons under the top bar, against the left or the right edge.
@@ -45,9 +45,8 @@ Button& AddPlay(Home& home, Node& bottom, TopBarController& topBar) {
   Button& play = theme::TextButton(bottom, "Play", Key("txt_play"), theme::Tone::Green, kPlaySize);
   play.OnClick(home, &Home::OnClickStartBtn);
   play.label->style.size = 76;
-  // A gentle beat, which tells a new player where to go.
-  tween::Scale(play.node(), 1.04f, 0.7f).With(Ease::InOut).PingPong();
-  Node& hand = BuildHintHand(play.node()).At(120, 40);
+  // Shown to a new player until level 3.
+  Node& hand = BuildHintHand(play.node()).At(140, -40);
   topBar.tutorial_Btn_Play = hand;
   home.itemInQueuePosition = play.node();
   return play;
@@ -63,7 +62,7 @@ void AddTasks(Home& home, Node& bottom, TopBarController& topBar) {
 }
 
 void AddShop(Node& bottom, TopBarController& topBar) {
-  Button& shop = theme::TileButton(bottom, "Shop", "ui_shop", Key("txt_home_shop"), kBottomTileSize);
+  Button& shop = theme::TileButton(bottom, "ItemsShop", "ui_shop", Key("txt_home_shop"), kBottomTileSize);
   shop.OnClick(topBar, [&topBar] { topBar.OnClickOpenShop(shop_region::kItems); })
       .node()
       .At(-kBottomTileX, 0);
@@ -72,8 +71,8 @@ void AddShop(Node& bottom, TopBarController& topBar) {
 
 void AddDecorate(Home& home, Node& bottom) {
   Button& decorate =
-      theme::TileButton(bottom, "Decorate", "ui_brush", Key("txt_home_decorate"), kSideTileSize);
-  decorate.OnClick(home, &Home::OnClickDecorationBtn).node().At(-kBottomTileX, -200);
+      theme::TileButton(bottom, "Decorate", "ui_brush", Key("txt_home_decorate"), {kBottomTileSize.x, 172});
+  decorate.OnClick(home, &Home::OnClickDecorationBtn).node().At(-kBottomTileX, -206);
   home.decorationBtn = decorate.node();
 }
 
@@ -102,7 +101,7 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   machine.defaultState = Home::kStateName;
   Node& state = machine.AddState(Home::kStateName);
   auto& home = state.Add<Home>();
-  home.rewardSpawn = canvas.AddChild("RewardSpawn").At(0, -60);
+  home.rewardSpawn = canvas.AddChild("RewardSpawn").At(0, 140);
   home.levelUpTemplate = BuildLevelUpBanner;
 
   Node& bottom = state.AddChild("BottomButtons")
@@ -123,15 +122,16 @@ MainMenuState& BuildHomeScreen(Node& scene) {
 }
 
 Node& BuildLevelUpBanner(Node& parent, int level) {
-  Node& root = parent.AddChild("LevelUp").Fill().SetSorting(layer::kFlight - 1);
+  // Under any popup that the level-up opens, and under the rewards that fly out of it.
+  Node& root = parent.AddChild("LevelUp").Fill().SetSorting(layer::kPopup - 1);
   root.touchable = false;
   root.Add<AutoPlaySound>().Audio = "sfx_level_up";
-  Node& banner = root.AddChild("Banner").At(0, -240).Sized(720, 460);
+  Node& banner = root.AddChild("Banner").At(0, -330).Sized(720, 460);
   theme::Rays(banner, 760);
   Node& disc = theme::Picture(banner, "level_disc", {250, 250}).node().At(0, -40);
   theme::Write(disc, std::to_string(level), theme::kTitle.Sized(110), {170, 140}).node().At(0, -4);
   theme::Ribbon(banner, Key("txt_level_up"), {560, 124}).node().Parent()->At(0, 150);
-  theme::Confetti(root).node().At(0, -420);
+  theme::Confetti(root).node().At(0, -520);
 
   auto& animator = root.Add<Animator>();
   animator.realTime = true;
