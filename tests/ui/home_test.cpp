@@ -305,6 +305,7 @@ TEST_F(HomeJourney, TheShopOpensByItselfAtMostOnceARun) {
   GoTo(scene::kMerge, "Play");
   GoTo(scene::kDecoration, "Home");
   EXPECT_EQ(Prefs::GetString("FirstCheckOpenShop"), "0");
+  WaitFor("StarterPackPanel/Close");  // in its place
 
   Prefs::SetInt("Ad_EnergyChest_1", host().Clock().Now().DayOfYear());
   Restart();
@@ -331,6 +332,18 @@ TEST_F(HomeJourney, EveryButtonCanBeTouched) {
   }
   for (const char* button : {"Play", "ItemsShop", "Decorate", "Coins", "Shop"})
     EXPECT_TRUE(CanTap(button)) << button;
+
+  Tap("Missions");
+  WaitFor("Mission4/Go");
+  Tap("Mission4/Go");
+  RunUntil([] { return HasLoaded(scene::kMerge); });
+  GoTo(scene::kDecoration, "Home");
+  WaitFor("StarterPackPanel/Close");  // the offer of the second arrival of a run
+  Tap("StarterPackPanel/Close");
+  WaitFor("Level");
+  Tap("Level");
+  GoTo(scene::kMerge, "LevelPanel/Start");
+  GoTo(scene::kDecoration, "Home");
 
   Broadcast(Msg::OnBannerStateChange, true);
   EXPECT_EQ(Find("BottomButtons").position.y, -MainMenuState::kBottomWithBanner);

@@ -72,7 +72,8 @@ Routine MainMenuState::CheckFinishAllTask() {
       co_await RealSeconds(kStepSeconds);
       // WIRE(SkinPanel): if (auto* panel = FindObject<DecorationSkinPanel>()) panel->callBackWhenClose = true;
     }
-    if (finished->FunitureID == kLastRenovation) TopBarController::Instance()->OnClickLevelBtn();
+    const auto topBar = TopBarController::Instance();
+    if (topBar && finished->FunitureID == kLastRenovation) topBar->OnClickLevelBtn();
   }
   co_await RealSeconds(kStepSeconds);
   if (GiveSecondBoardKey()) lastCheckResult = true;

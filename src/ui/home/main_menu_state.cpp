@@ -110,9 +110,11 @@ bool MainMenuState::TryOpenShopOnce() {
   const double lastOffer = TryParseDouble(Prefs::GetString(kShopOfferStamp, "0")).value_or(0);
   const int today = Host::Current().Clock().Now().DayOfYear();
   const double now = GameNow();
-  if (Prefs::GetInt(kDailyChestDay, -1) == today || now - lastOffer < kShopOfferSeconds) return false;
+  const auto topBar = TopBarController::Instance();
+  if (!topBar || Prefs::GetInt(kDailyChestDay, -1) == today || now - lastOffer < kShopOfferSeconds)
+    return false;
   Prefs::SetString(kShopOfferStamp, NumberText(now));
-  TopBarController::Instance()->OnClickOpenShop(shop_region::kItems);
+  topBar->OnClickOpenShop(shop_region::kItems);
   Prefs::Save();
   return true;
 }
@@ -122,8 +124,9 @@ void MainMenuState::OnClickStartBtn() {
   // A second tap while the board loads would report the start twice.
   if (scenes->isLoading) return;
   const int level = Data().Level();
-  if (PanelLevelController::IsMilestoneDue() && level <= kLastLevelWithTasks) {
-    TopBarController::Instance()->OnClickLevelBtn();
+  const auto topBar = TopBarController::Instance();
+  if (topBar && PanelLevelController::IsMilestoneDue() && level <= kLastLevelWithTasks) {
+    topBar->OnClickLevelBtn();
     return;
   }
   scenes->LoadScene(scene::kMerge, true, true);
