@@ -248,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(Home, LevelFurniture,
                                          FurnitureCase{"1_113_1", 2, 1, false},
                                          FurnitureCase{"1_113_1", 3, 1, true}));
 
+TEST_F(HomeJourney, ALevelWithoutOrdersCountsAsDone) {
+  auto table = nlohmann::json::parse(ReadAsset("tables/Level_Data.json").value());
+  table[2]["TaskRequire"] = nlohmann::json::array();
+  OverlayAsset("tables/Level_Data.json", table.dump());
+  save.Level = 3;
+  OpenHome();
+  EXPECT_EQ(Data().Level(), 4);
+  EXPECT_EQ(OnDisk().Level, 4);
+}
+
 TEST_F(HomeJourney, AfterTheLastLevelTheStoryEndsAndPlayStillLeadsToTheBoard) {
   AtFinishedLevel(168);
   save.Day = 1;  // long passed, and never to be claimed now

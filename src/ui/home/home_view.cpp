@@ -116,8 +116,8 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   AddDecorate(home, bottom);
   AddLeftColumn(state);
   AddRightColumn(home, state);
-  // WIRE(TutorialController): home.firstRunTutorialTemplate = the first-run tutorial;
-  // WIRE(StoryPanel): home.storyOpenRes2Template = the story of the second area;
+  // WIRE(GreetingTutorialState): home.firstRunTutorialTemplate = the template of the first-run tutorial;
+  // WIRE(StoryState): home.storyOpenRes2Template = the template of the story of the second area;
   return home;
 }
 
