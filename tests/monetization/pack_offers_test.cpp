@@ -6,6 +6,7 @@
 #include "monetization/packs/pack_view.h"
 #include "monetization/packs/purchase_button.h"
 #include "platform/store.h"
+#include "engine/host/prefs.h"
 #include "tests/monetization/offer_test.h"
 
 namespace mg {
@@ -62,7 +63,9 @@ TEST_F(PackOffersJourney, TheStarterPackIsBoughtFromTheHomeScreenForGood) {
 }
 
 TEST_F(PackOffersJourney, AFailedPurchaseChangesNothingAndTheSecondStarterFollows) {
-  OpenHome(StarterPackIcon::kFirstOfferLevel);
+  // The home screen opens the starter itself from level 6, once the shop's own chance has passed today.
+  OpenHome(6);
+  Prefs::SetInt("Ad_EnergyChest_1", Host::Current().Clock().Now().DayOfYear());
   Restart();
   WaitFor("StarterPackPanel/Buy_starter_1");
   const int gems = Gems();

@@ -11,6 +11,7 @@
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/home/main_menu_state.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/theme/theme.h"
 
@@ -131,7 +132,8 @@ void PanelLevelController::OnBtnClaimMilestoneX2Click() {
 }
 
 void PanelLevelController::OnBtnPlayMergeClick() {
-  // WIRE(MainMenuState): if (auto* home = FindObject<MainMenuState>()) return home->OnClickStartBtn();
+  // On the home screen the panel stays, in case Play opens it again; on the board it closes.
+  if (auto home = MainMenuState::Instance()) return home->OnClickStartBtn();
   OnHide();
 }
 

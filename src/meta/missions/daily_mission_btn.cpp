@@ -3,6 +3,7 @@
 #include "core/data/data_controller.h"
 #include "engine/scene/stage.h"
 #include "meta/missions/daily_missions_controller.h"
+#include "ui/home/main_menu_state.h"
 #include "ui/hud/button_event.h"
 
 namespace mg {
@@ -15,7 +16,7 @@ bool AreMissionsOpen() { return Data().Level() >= kFirstMissionLevel; }
 }  // namespace
 
 void DailyMissionBtn::Start() {
-  // WIRE(MainMenuState): if (IsOnTopBar && FindObject<MainMenuState>()) node().SetActive(false);
+  if (IsOnTopBar && MainMenuState::Instance()) node().SetActive(false);
   if (!AreMissionsOpen()) node().SetActive(false);
   DailyMissionsController& missions = *DailyMissionsController::Instance();
   missions.notificationChanged.Connect(*this, &DailyMissionBtn::SetActiveNotification);

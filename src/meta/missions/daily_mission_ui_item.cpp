@@ -13,6 +13,7 @@
 #include "meta/missions/daily_missions_controller.h"
 #include "meta/rewards/reward_flights.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/home/main_menu_state.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/top_bar_controller.h"
 
@@ -99,7 +100,7 @@ void DailyMissionUIItem::OnBtnFindClick() {
     case mission::kServeOrder:
     case mission::kOpenBubble:
     case mission::kSkipTime:
-      // WIRE(MainMenuState): if (auto* home = FindObject<MainMenuState>()) home->OnClickStartBtn();
+      if (auto home = MainMenuState::Instance()) home->OnClickStartBtn();
       break;
   }
 }

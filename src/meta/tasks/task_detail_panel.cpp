@@ -14,6 +14,7 @@
 #include "monetization/remove_ads/remove_ads.h"
 #include "platform/analytics.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/home/main_menu_state.h"
 #include "ui/hud/item_prop.h"
 #include "ui/hud/place_tutorial.h"
 #include "ui/hud/top_bar_controller.h"
@@ -139,7 +140,7 @@ void TaskDetailPanel::StartFollowUp() {
 }
 
 void TaskDetailPanel::OnClickPlay() {
-  // WIRE(MainMenuState): if (auto* home = FindObject<MainMenuState>()) home->OnClickStartBtn();
+  if (auto home = MainMenuState::Instance()) home->OnClickStartBtn();
   OnClickClose();
 }
 
