@@ -19,7 +19,7 @@ constexpr Vec2 kTextCard{940, 360};
 constexpr float kTextY = 560;
 // Quick enough that nobody waits to read: about thirty letters a second, each fading in over a quarter
 // of a second.
-constexpr float kRevealSpeed = 21.6f;
+constexpr float kRevealSpeed = 22.5f;
 constexpr int kRevealSpread = 8;
 constexpr int kEndMilliseconds = 400;
 constexpr Color kBackdrop = Color::Hex(0xfbe9cf);
