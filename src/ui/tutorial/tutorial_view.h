@@ -89,8 +89,14 @@ class TutorialScript {
 };
 
 // The stories: full-screen pages whose text is revealed letter by letter.
+// WIRE(MainMenuState): on the first end of loading, if (PlaceTutorialOnce("10000000", BuildOpeningStory)) FirebaseServiceController::Instance()->LogUserGuideByStep("1_game_start");
 Node& BuildOpeningStory(Node& parent);
+// WIRE(MainMenuState): from the skin panel of furniture 109, PlaceTutorialOnce("Story_OpenRes2", BuildSecondAreaStory);
 Node& BuildSecondAreaStory(Node& parent);
+// WIRE(TaskPanelController): the task list's templates, set where it is built (tutorial12000000), and those of
+// the task detail (tutorial0_1_1_1, tutorial13000000, tutorial15000000, tutorial17000000) have no scripts
+// yet; each is a TutorialScript using MainMenuTutorial, TaskPanelTutorial, InstructionTaskTutorial and
+// GetItemFromInventoryTutorial.
 
 // The tutorials, one builder each, under the id that places them.
 Node& BuildFirstBoardTutorial(Node& parent);        // "3_1_3"
