@@ -1,6 +1,8 @@
 #include "app/merge_scene.h"
 
 #include "board/game_play_controller.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/inventory/inventory_panel_controller.h"
 #include "board/view/board_hud_view.h"
 #include "board/view/board_view.h"
 #include "board/view/merge_layout.h"
@@ -17,6 +19,8 @@
 #include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_view.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/ui_controller.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -27,13 +31,29 @@ void AddVideoOffers(Node& row) {
   BuildSmallRelaxCornerIcon(row);
 }
 
+// The tutorials that the board, its item bar and its inventory place.
+void AddTutorials(GamePlayState& state, GamePlayController& board) {
+  state.firstBoardTutorialTemplate = BuildFirstBoardTutorial;
+  board.tutorial20000000Template = BuildStoreInInventoryTutorial;
+  board.tutorial204_4_1Template = BuildCoinStackTutorial;
+  board.tutorial202_4_5Template = BuildEnergyStormTutorial;
+  board.tutorial107_6_1Template = BuildNanasChestTutorial;
+  board.tutorial209_4_5Template = BuildTimeSkipTutorial;
+  board.tutorialDoubBubbleTemplate = BuildBubbleTutorial;
+  const auto ui = UIController::Instance();
+  ui->InfoDetailController->rechargeTutorialTemplate = BuildRechargeTutorial;
+  ui->InventoryPanelController->pfTutShowOrderInfo = BuildOrderInfoTutorial;
+}
+
 }  // namespace
 
 void BuildMergeScene(Node& scene) {
   auto& resources = scene.Add<ResourceHelper>();
   const MergeLayout layout = BuildMergeLayout(scene, Data().CurrentBoard);
   GamePlayController& board = BuildBoard(layout.board, resources);
-  BuildBoardHud(scene, layout, board, resources).taskListTemplate = BuildTaskList;
+  GamePlayState& state = BuildBoardHud(scene, layout, board, resources);
+  state.taskListTemplate = BuildTaskList;
+  AddTutorials(state, board);
   board.NewTaskUIController = BuildOrderStrip(layout.orderStrip);
   BuildDailyMissionButton(layout.sideButtons, /*onBoard=*/true);
   AddVideoOffers(layout.offerButtons);

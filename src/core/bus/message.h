@@ -1,6 +1,7 @@
 // What travels on the message bus: a type and, for a few types, a payload.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -64,10 +65,14 @@ struct ItemEvent {
 struct DialogLine {
   static constexpr int kHideAll = -1;
   static constexpr int kStopListening = -2;
+  // A hide carries only the type; a greeting a line and perhaps a picture; a conversation both speakers.
+  enum class Form { Hide, Greeting, Conversation };
 
   int dialogType = kHideAll;
+  Form form = Form::Hide;
   std::string text;
-  std::string npcImage;  // the only or the first speaker; empty for none
+  // The only or the first speaker. A greeting without one leaves the box's picture as it is.
+  std::optional<std::string> npcImage;
   int NPC1Status = 0;
   std::string npcImage2;
   int NPC2Status = 0;

@@ -11,6 +11,7 @@
 #include "meta/tasks/task_cells.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -203,6 +204,7 @@ Node& BuildDailyOrderInfo(Node& parent) {
   Popup popup = theme::Popup(parent, "DailyOrderInfo", Key("txt_daily_orders"), {920, 1200});
   auto& info = popup.root.Add<InfoDailyTaskController>();
   popup.close.OnClick(info, &InfoDailyTaskController::OnHide);
+  info.Tutorial = BuildDailyOrderTutorial;
 
   float x = -250;
   for (const char* skin : {"postman", "chef", "gardener"}) {

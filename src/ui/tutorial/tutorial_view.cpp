@@ -1,0 +1,355 @@
+// The shade, the dialog boxes, the hand and the frames of the tutorials, and the builder of their scripts.
+#include "ui/tutorial/tutorial_view.h"
+
+#include "core/audio/audio_controller.h"
+#include "engine/anim/figure.h"
+#include "engine/tween/tween.h"
+#include "ui/theme/theme.h"
+#include "ui/tutorial/dialog_controller.h"
+#include "ui/tutorial/tutorial_listeners.h"
+#include "ui/tutorial/tutorial_states.h"
+
+namespace mg {
+namespace {
+
+constexpr Vec2 kBoxSize{1010, 250};
+constexpr float kBoxGap = 28;
+constexpr float kTopBoxY = 214;
+constexpr Vec2 kPortraitSize{300, 372};
+constexpr Vec2 kTalkPortraitSize{330, 410};
+constexpr float kPortraitRise = 150;  // how far a portrait stands above its box
+constexpr float kTextLeft = 300;
+constexpr Color kShade = theme::kDim;
+constexpr Color kListenerShade = Color::Hex(0x3b2a20, 0.5f);
+constexpr float kShadeSeconds = 0.3f;
+constexpr Vec2 kFocusPadding{22, 22};
+constexpr int kHandLayer = layer::kLifted + 6;
+constexpr int kFrameLayer = layer::kLifted + 3;
+constexpr int kTapLayer = layer::kLifted + 4;
+constexpr int kEndMilliseconds = 350;
+// Lets what the last step set moving (a merge, a drop) come to rest before play pauses.
+constexpr float kSettleBeforePause = 0.6f;
+
+const std::vector<std::string> kPortraits = {speaker::kNana,      speaker::kNanaHappy,   speaker::kPosy,
+                                             speaker::kPosyHappy, speaker::kPosyWorried, speaker::kSam};
+
+// The box's card, at the bottom of the screen or under the top bar.
+Node& BoxCard(Node& panel, bool top) {
+  Node& card = theme::Card(panel, "Box", kBoxSize);
+  if (top) {
+    card.Anchor(anchor::kTop).At(0, kTopBoxY + kBoxSize.y / 2);
+  } else {
+    card.Anchor(anchor::kBottom).At(0, -kBoxGap - kBoxSize.y / 2);
+  }
+  return card;
+}
+
+void AddBoxAnimations(Animator& animator, Node& panel, Node& card) {
+  animator.realTime = true;
+  animator.AddState("Appear")
+      .OnEnter([] { PlaySfx("sfx_dialog"); })
+      .Key(panel, Track::Alpha, {{0, 0}, {0.15f, 1}})
+      .Key(card, Track::Scale, {{0, 0.86f}, {0.28f, 1, Ease::OutBack}})
+      .Key(card, Track::Y, {{0, 40}, {0.28f, 0, Ease::OutBack}});
+  animator.AddState("Disappear")
+      .Key(panel, Track::Alpha, {{0, 1}, {0.2f, 0}})
+      .Key(card, Track::Scale, {{0, 1}, {0.2f, 0.92f}});
+}
+
+Node& BoxRoot(Node& parent, const char* name) {
+  Node& box = parent.AddChild(name).Fill().SetSorting(layer::kDialog);
+  box.touchable = false;
+  return box;
+}
+
+// A line that waits for the tap: a catcher over the whole screen, and a nod to the player.
+Node& AddContinue(Node& step, GreetingTutorialState& say, int box) {
+  Node& catcher = step.AddChild("Continue").Fill().SetSorting(layer::kDialog + 1);
+  catcher.Add<Button>().OnClick(say, &GreetingTutorialState::OnClickChangeState);
+  Label& hint = theme::Write(catcher, Key("tut_tap_to_continue"), theme::kNote.Sized(28), {400, 44});
+  hint.style.align = anchor::kRight;
+  const float y = box == dialog_type::kTop ? kTopBoxY + kBoxSize.y - 34 : -kBoxGap - 30;
+  hint.node().Anchor(box == dialog_type::kTop ? anchor::kTop : anchor::kBottom).At(kBoxSize.x / 2 - 250, y);
+  tween::Fade(hint.node(), 0.35f, 0.7f).RealTime().PingPong();
+  return catcher;
+}
+
+// Places a frame and a button over whatever the step must have tapped, when the step starts.
+class TargetFocus : public Component {
+ public:
+  TutorialScript::Target target;
+  Ref<Node> frame, tap;
+
+ private:
+  void OnEnable() override {
+    Node* found = target ? target() : nullptr;
+    if (!found || !found->IsShown()) {
+      // Nothing to tap: the player must not be left waiting.
+      if (auto* say = node().Get<GreetingTutorialState>()) say->OnClickChangeState();
+      return;
+    }
+    const Rect rect = found->WorldRect();
+    for (Node* marker : {frame.Get(), tap.Get()}) {
+      marker->Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
+    }
+    // In plain view, under the button that takes its tap.
+    lifted_.Lift(*found);
+  }
+  void OnDisable() override { lifted_.UnliftAll(); }
+  void OnDestroy() override { lifted_.UnliftAll(); }
+
+  LiftedObjects lifted_;
+};
+
+// Lets the game be touched again at once, and fades the shade out before the tutorial goes.
+class TutorialEnding : public Component {
+  void OnEnable() override {
+    TutorialRoot* root = TutorialRoot::Of(node());
+    if (!root || !root->shade) return;
+    root->shade->touchable = false;
+    tween::Fade(*root->shade, 0, kShadeSeconds).RealTime();
+  }
+};
+
+}  // namespace
+
+// ---- Boxes.
+
+DialogController& BuildDialogBox(Node& parent, int type) {
+  const bool top = type == dialog_type::kTop;
+  Node& root = BoxRoot(parent, top ? "TopDialog" : "Dialog");
+  auto& box = root.Add<DialogController>();
+  box.dialogType = type;
+  box.sprNPC = kPortraits;
+  Node& panel = root.AddChild("Panel").Fill();
+  Node& card = BoxCard(panel, top);
+  box.dialogPanel = panel;
+  box.NPCImage = theme::Picture(card, speaker::kNana, kPortraitSize);
+  box.NPCImage->node().Anchor(anchor::kLeft).At(kPortraitSize.x / 2 - 10, -kPortraitRise / 2 + 20);
+  box.dialog = theme::Write(card, {}, theme::kBody.Sized(40).Aligned(anchor::kLeft),
+                            {kBoxSize.x - kTextLeft - 50, kBoxSize.y - 60});
+  box.dialog->node().Anchor(anchor::kLeft).Pivot(anchor::kLeft).At(kTextLeft, -6);
+  box.animator = root.Add<Animator>();
+  AddBoxAnimations(*box.animator, panel, card);
+  return box;
+}
+
+namespace {
+
+struct SpeakerParts {
+  Node& object;
+  Image& speaking;
+  Image& dimmed;
+  Animator& animator;
+};
+
+SpeakerParts BuildSpeaker(Node& card, const char* name, float x, float enterFrom) {
+  Node& object =
+      card.AddChild(name).Anchor(anchor::kTop).Sized(kTalkPortraitSize).At(x, -kTalkPortraitSize.y / 2 + 40);
+  Image& speaking = theme::Picture(object, speaker::kNana, kTalkPortraitSize);
+  Image& dimmed = theme::Picture(object, speaker::kNana, kTalkPortraitSize);
+  dimmed.color = kListenerShade;
+  auto& animator = object.Add<Animator>();
+  animator.realTime = true;
+  animator.AddState(ConversationDialogController::kAppear)
+      .Key(object, Track::X, {{0, enterFrom}, {0.3f, 0, Ease::OutBack}})
+      .Key(object, Track::Alpha, {{0, 0}, {0.2f, 1}})
+      .Key(dimmed.node(), Track::Alpha, {{0, 0}});
+  animator.AddState(ConversationDialogController::kAppearListen)
+      .Key(object, Track::X, {{0, enterFrom}, {0.3f, 0, Ease::OutBack}})
+      .Key(object, Track::Alpha, {{0, 0}, {0.2f, 1}})
+      .Key(dimmed.node(), Track::Alpha, {{0, 1}});
+  animator.AddState(ConversationDialogController::kListen)
+      .Key(dimmed.node(), Track::Alpha, {{0, 0}, {0.2f, 1}})
+      .Key(object, Track::Scale, {{0, 1}, {0.2f, 0.94f}});
+  return {object.SetActive(false), speaking, dimmed, animator};
+}
+
+}  // namespace
+
+ConversationDialogController& BuildConversationBox(Node& parent, int type) {
+  Node& root = BoxRoot(parent, "Conversation");
+  auto& box = root.Add<ConversationDialogController>();
+  box.dialogType = type;
+  box.sprNPC = kPortraits;
+  Node& panel = root.AddChild("Panel").Fill();
+  Node& card = BoxCard(panel, false);
+  box.dialogPanel = panel;
+  // The speakers stand behind the card.
+  const SpeakerParts first = BuildSpeaker(card, "NPC1", -kBoxSize.x / 2 + 200, -160);
+  const SpeakerParts second = BuildSpeaker(card, "NPC2", kBoxSize.x / 2 - 200, 160);
+  second.object.scale.x = -1;
+  box.goNPC1 = first.object;
+  box.goNPC2 = second.object;
+  box.NPCImage1 = first.speaking;
+  box.NPCImage1_off = first.dimmed;
+  box.NPCImage2 = second.speaking;
+  box.NPCImage2_off = second.dimmed;
+  box.aniNPC1 = first.animator;
+  box.aniNPC2 = second.animator;
+  Node& face = theme::Card(card, "Face", kBoxSize);
+  box.dialog = theme::Write(face, {}, theme::kBody.Sized(40), kBoxSize - Vec2(90, 60));
+  box.animator = root.Add<Animator>();
+  AddBoxAnimations(*box.animator, panel, card);
+  return box;
+}
+
+Node& BuildTutorialHand(Node& parent) {
+  auto& hand = parent.AddChild("Hand").SetSorting(kHandLayer).Add<Figure>("hand");
+  hand.realTime = true;
+  hand.node().touchable = false;
+  return hand.node().SetActive(false);
+}
+
+// ---- Scripts.
+
+TutorialScript::TutorialScript(Node& parent, std::string name)
+    : root(parent.AddChild(std::move(name)).Fill()), steps_(root.AddChild("Steps").Fill()) {
+  auto& tutorial = root.Add<TutorialRoot>();
+  Node& shade = theme::Wash(root, "Shade", kShade).SetSorting(layer::kTutorial);
+  shade.hittable = true;
+  shade.alpha = 0;
+  tween::Fade(shade, 1, kShadeSeconds).RealTime();
+  tutorial.shade = shade;
+  steps_.Add<StateMachine>();
+  // The steps come before the boxes, which must be drawn over the shade and under nothing else.
+  shade.SetSiblingIndex(0);
+}
+
+void TutorialScript::NeedBox(int type) {
+  if (hasBox_[type]) return;
+  hasBox_[type] = true;
+  if (type == dialog_type::kTalk) {
+    BuildConversationBox(root, type);
+  } else {
+    BuildDialogBox(root, type);
+  }
+}
+
+Node& TutorialScript::AddStep(const std::string& kind) {
+  return steps_.Get<StateMachine>()->AddState(std::to_string(++count_) + "_" + kind);
+}
+
+void TutorialScript::Hint(Node& step, const Line& line) {
+  if (line.key.empty()) return;
+  NeedBox(line.box);
+  auto& say = step.Add<GreetingTutorialState>();
+  say.dialogType = line.box;
+  say.key = line.key;
+  say.npcImage = line.speaker;
+  say.shouldPauseGame = false;
+}
+
+TutorialScript& TutorialScript::Say(const Line& line) {
+  NeedBox(line.box);
+  Node& step = AddStep("Say");
+  auto& say = step.Add<GreetingTutorialState>();
+  say.dialogType = line.box;
+  say.key = line.key;
+  say.npcImage = line.speaker;
+  say.delay = 0.15f;
+  say.delayPauseGame = kSettleBeforePause;
+  say.childs = {AddContinue(step, say, line.box).SetActive(false)};
+  return *this;
+}
+
+TutorialScript& TutorialScript::Talk(std::string left, std::string right, std::string key, Side speaking) {
+  NeedBox(dialog_type::kTalk);
+  Node& step = AddStep("Talk");
+  auto& talk = step.Add<ConversationTutorialState>();
+  talk.dialogType = dialog_type::kTalk;
+  talk.key = std::move(key);
+  talk.npcImage1 = std::move(left);
+  talk.npcImage2 = std::move(right);
+  const bool leftSpeaks = speaking == Side::Left;
+  talk.NPC1Status = leftSpeaks ? ConversationTutorialState::kSpeaking : ConversationTutorialState::kListening;
+  talk.NPC2Status = leftSpeaks ? ConversationTutorialState::kListening : ConversationTutorialState::kSpeaking;
+  talk.delay = 0.15f;
+  talk.delayPauseGame = kSettleBeforePause;
+  talk.childs = {AddContinue(step, talk, dialog_type::kTalk).SetActive(false)};
+  return *this;
+}
+
+TutorialScript& TutorialScript::Wait(float seconds) {
+  AddStep("Wait").Add<TimeDelayTutorialState>().delay = seconds;
+  return *this;
+}
+
+TutorialScript& TutorialScript::Merge(std::string itemId, const Line& hint) {
+  Node& step = AddStep("Merge");
+  Hint(step, hint);
+  auto& merge = step.Add<MergeEventListenerTutorial>();
+  merge.itemId = std::move(itemId);
+  merge.handTutorial = BuildTutorialHand(step).Get<Figure>();
+  return *this;
+}
+
+TutorialScript& TutorialScript::TapGenerator(std::string generator, std::string spawnId, int count,
+                                             const Line& hint) {
+  Node& step = AddStep("TapGenerator");
+  Hint(step, hint);
+  auto& spawn = step.Add<MergeSpawnEventListener>();
+  spawn.itemId = std::move(generator);
+  spawn.spawnId = std::move(spawnId);
+  spawn.numberRequired = count;
+  Node& frame = theme::Picture(step, "frame_focus", {150, 150}).node().SetSorting(kFrameLayer);
+  frame.touchable = false;
+  tween::Scale(frame, 1.08f, 0.5f).RealTime().PingPong();
+  Node& tap = step.AddChild("TapHere").Sized(140, 140).SetSorting(kTapLayer);
+  tap.Add<Button>().OnClick(spawn, &MergeSpawnEventListener::OnClickItem);
+  Node& hand = BuildTutorialHand(tap).SetSorting(kHandLayer).At(6, 14).SetActive(true);
+  hand.Get<Figure>()->Play("tap", true);
+  spawn.focusFrame = frame;
+  spawn.iteractBtn = tap;
+  return *this;
+}
+
+TutorialScript& TutorialScript::StoreInInventory(const Line& hint) {
+  root.Get<TutorialRoot>()->releasesInventoryButton = true;
+  Node& step = AddStep("Store");
+  Hint(step, hint);
+  step.Add<DropInventoryTutorial>().handTutorial = BuildTutorialHand(step).Get<Figure>();
+  return *this;
+}
+
+TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wiring) {
+  NeedBox(hint.box);
+  Node& step = AddStep("Press");
+  auto& say = step.Add<GreetingTutorialState>();
+  say.dialogType = hint.box;
+  say.key = hint.key;
+  say.npcImage = hint.speaker;
+  say.delayPauseGame = kSettleBeforePause;
+  Node& frame = theme::Card(step, "Focus", {100, 100}, "frame_focus").SetSorting(kFrameLayer);
+  frame.touchable = false;
+  Node& tap = step.AddChild("TapHere").SetSorting(kTapLayer);
+  Button& button = tap.Add<Button>();
+  Node& hand =
+      BuildTutorialHand(tap).SetSorting(kHandLayer).Anchor(anchor::kCentre).At(20, 30).SetActive(true);
+  hand.Get<Figure>()->Play("tap", true);
+  if (wiring) wiring(step, button);
+  button.OnClick(say, &GreetingTutorialState::OnClickChangeState);
+  say.childs = {frame.SetActive(false), tap.SetActive(false)};
+  auto& focus = step.Add<TargetFocus>();
+  focus.target = std::move(target);
+  focus.frame = frame;
+  focus.tap = tap;
+  return *this;
+}
+
+TutorialScript& TutorialScript::WaitForRewards() {
+  AddStep("Rewards").Add<WaitPanelDiscoveryTutorial>();
+  return *this;
+}
+
+Node& TutorialScript::End() {
+  Node& step = AddStep("End");
+  step.Add<HideTutorialDialog>();
+  step.Add<TutorialEnding>();
+  auto& destroy = step.Add<DelayDestroy>();
+  destroy.Go = root;
+  destroy.DelayMilisec = kEndMilliseconds;
+  return root;
+}
+
+}  // namespace mg

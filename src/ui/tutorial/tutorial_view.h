@@ -1,0 +1,113 @@
+// How tutorials look, and the builder that their scripts are written with. A script is a short list of steps:
+//
+//   return TutorialScript(parent, "FirstBoard")
+//       .Say({speaker::kNana, "tut_board_hello"})
+//       .Merge("1_1_1", {speaker::kPosy, "tut_board_merge"})
+//       .End();
+//
+// The builder adds the shade, the dialog boxes, the hand and the focus frames that the steps need.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace mg {
+
+class Button;
+class ConversationDialogController;
+class DialogController;
+
+namespace speaker {
+inline constexpr char kNana[] = "npc_nana";
+inline constexpr char kNanaHappy[] = "npc_nana_happy";
+inline constexpr char kPosy[] = "npc_posy";
+inline constexpr char kPosyHappy[] = "npc_posy_happy";
+inline constexpr char kPosyWorried[] = "npc_posy_worried";
+inline constexpr char kSam[] = "npc_sam";
+}  // namespace speaker
+
+// The boxes' types. A line of one type hides the boxes of the others.
+namespace dialog_type {
+inline constexpr int kBottom = 1;  // one speaker, under the board
+inline constexpr int kTalk = 2;    // two speakers, under the board
+inline constexpr int kTop = 3;     // one speaker, over the orders, out of the way of the buttons below
+}  // namespace dialog_type
+
+DialogController& BuildDialogBox(Node& parent, int type);
+ConversationDialogController& BuildConversationBox(Node& parent, int type);
+// The shape of the hand, for any step that points.
+Node& BuildTutorialHand(Node& parent);
+
+// A line of a step: who says it, and where.
+struct Line {
+  std::string speaker;
+  std::string key;
+  int box = dialog_type::kBottom;
+};
+
+class TutorialScript {
+ public:
+  // Finds, when its step starts, what the player must tap. Null skips the step.
+  using Target = std::function<Node*()>;
+  // Adds the relay to the step and binds the button to it; the builder then binds the step's "continue".
+  using Wiring = std::function<void(Node& step, Button& tap)>;
+
+  TutorialScript(Node& parent, std::string name);
+
+  // A line that pauses play until the player taps anywhere.
+  TutorialScript& Say(const Line& line);
+  // Two speakers, one on each side of the box; the one who does not speak listens.
+  enum class Side { Left, Right };
+  TutorialScript& Talk(std::string left, std::string right, std::string key, Side speaking);
+  TutorialScript& Wait(float seconds);
+  // The player merges two of `itemId`, led by the hand.
+  TutorialScript& Merge(std::string itemId, const Line& hint);
+  // The player taps the generator until it has dropped `count` of `spawnId`.
+  TutorialScript& TapGenerator(std::string generator, std::string spawnId, int count, const Line& hint);
+  // The player drags a plain item into the inventory.
+  TutorialScript& StoreInInventory(const Line& hint);
+  // A frame and a button over `target`; the tap goes to the relay that `wiring` adds, then on.
+  TutorialScript& Press(const Line& hint, Target target, Wiring wiring);
+  // Waits for a reward popup, if one is open, to close.
+  TutorialScript& WaitForRewards();
+  // Hides the boxes and removes the tutorial.
+  Node& End();
+
+  Node& root;
+
+ private:
+  Node& AddStep(const std::string& kind);
+  // A line sent on entering that pauses nothing and waits for nothing.
+  void Hint(Node& step, const Line& line);
+  void NeedBox(int type);
+
+  Node& steps_;
+  int count_ = 0;
+  bool hasBox_[4] = {};
+};
+
+// The stories: full-screen pages whose text is revealed letter by letter.
+// WIRE(MainMenuState): on the first end of loading, if (PlaceTutorialOnce("10000000", BuildOpeningStory)) FirebaseServiceController::Instance()->LogUserGuideByStep("1_game_start");
+Node& BuildOpeningStory(Node& parent);
+// WIRE(MainMenuState): from the skin panel of furniture 109, PlaceTutorialOnce("Story_OpenRes2", BuildSecondAreaStory);
+Node& BuildSecondAreaStory(Node& parent);
+// WIRE(TaskPanelController): the task list's templates, set where it is built (tutorial12000000), and those of
+// the task detail (tutorial0_1_1_1, tutorial13000000, tutorial15000000, tutorial17000000) have no scripts
+// yet; each is a TutorialScript using MainMenuTutorial, TaskPanelTutorial, InstructionTaskTutorial and
+// GetItemFromInventoryTutorial.
+
+// The tutorials, one builder each, under the id that places them.
+Node& BuildFirstBoardTutorial(Node& parent);        // "3_1_3"
+Node& BuildStoreInInventoryTutorial(Node& parent);  // "20000000"
+Node& BuildCoinStackTutorial(Node& parent);         // "204_4_3"
+Node& BuildEnergyStormTutorial(Node& parent);       // "202_4_5"
+Node& BuildNanasChestTutorial(Node& parent);        // "107_6_1"
+Node& BuildTimeSkipTutorial(Node& parent);          // "209_4_5"
+Node& BuildBubbleTutorial(Node& parent);            // "tutorialDoubBubble"
+Node& BuildRechargeTutorial(Node& parent);          // "tutorialRecharge"
+Node& BuildOrderInfoTutorial(Node& parent);         // "TutShowOrderInfo"
+Node& BuildDailyOrderTutorial(Node& parent);        // "tut_dailyTask_2"
+
+}  // namespace mg

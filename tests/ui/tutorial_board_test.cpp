@@ -1,0 +1,218 @@
+// The tutorials on the board, by touch: the first one from a new game, quitting at any of its steps, and the
+// store-in-inventory steps with and without their item.
+#include <fstream>
+
+#include "board/game_play_controller.h"
+#include "board/inventory/inventory_holder.h"
+#include "core/data/data_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/time.h"
+#include "tests/support/board_test.h"
+#include "ui/hud/game_play_state.h"
+#include "ui/tutorial/tutorial_view.h"
+
+namespace mg {
+namespace {
+
+constexpr double kBeat = 1.5;
+
+bool OnBoard() {
+  const auto scenes = SceneController::Instance();
+  const auto board = GamePlayController::Instance();
+  return scenes && scenes->currentScene == scene::kMerge && !scenes->isLoading && board && board->isInit;
+}
+
+std::vector<std::string> PlainCellsHolding(const std::string& id) {
+  std::vector<std::string> cells;
+  for (IHolder* cell : GamePlayController::Instance()->GetItemHoldersContainItem(id)) {
+    if (cell->GetChildIngameItemData()->ITEM_STATUS == ITEM_STATUS::NONE) cells.push_back(cell->node().name);
+  }
+  return cells;
+}
+
+bool InventoryTakesTaps() {
+  return GamePlayController::Instance()->BtnInventory->Get<InventoryHolder>()->CanClick;
+}
+
+class FirstBoardTutorialTest : public GameTest {
+ protected:
+  void OpenNewGame() {
+    Start();
+    WaitFor("Play");
+    Tap("Play");
+    RunUntil(OnBoard);
+  }
+
+  // What the tutorial asks for, one step at a time.
+  void Follow(int step) {
+    switch (step) {
+      case 0:
+      case 4:
+      case 8:
+        WaitFor("Continue");
+        return Tap("Continue");
+      case 1:
+        return Drag("3_3", "4_3");
+      case 2:
+        return Drag("4_3", "5_3");
+      case 3:
+        return Drag("5_3", "5_2");
+      case 5:
+        WaitFor("TapHere");
+        Tap("TapHere");
+        RunFor(kBeat);
+        return Tap("TapHere");
+      case 6: {
+        // A drop may come with a copy in a bubble: the two plain glasses are the ones to merge.
+        const std::vector<std::string> glasses = PlainCellsHolding("2_1_1");
+        ASSERT_GE(glasses.size(), 2u);
+        return Drag(glasses[0], glasses[1]);
+      }
+      case 7:
+        WaitFor("TapHere");
+        return Tap("TapHere");
+    }
+  }
+  static constexpr int kSteps = 9;
+
+  std::vector<std::string> FunnelSteps() {
+    std::vector<std::string> steps;
+    std::ifstream lines(folder.Path() + "/sandbox/analytics.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const auto record = nlohmann::json::parse(line);
+      if (record.value("event", "") == "UserGuideByStep")
+        steps.push_back(record.at("parameters").at("source_user_guide"));
+    }
+    return steps;
+  }
+
+  // The player can go on: nothing covers the board, play runs and the buttons answer.
+  void ExpectFreeToPlay() {
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsShown("Shade"));
+    EXPECT_TRUE(CanTap("Home"));
+    EXPECT_TRUE(CanTap("Storage"));
+    EXPECT_TRUE(InventoryTakesTaps());
+    EXPECT_FALSE(GamePlayState::Current()->ignoreLoopTutorial);
+  }
+};
+
+TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItPointsAt) {
+  OpenNewGame();
+  Follow(0);
+  RunFor(kBeat);
+  // Only the two ice cubes can be reached; a drag elsewhere takes the cube back.
+  EXPECT_FALSE(CanTap("Home"));
+  EXPECT_FALSE(CanTap("Tasks"));
+  EXPECT_FALSE(CanTap("2_3"));
+  EXPECT_TRUE(CanTap("3_3"));
+  Tap(Vec2(540, 300));
+  Drag(Find("3_3").WorldRect().Centre(), Find("2_3").WorldRect().Centre());
+  RunFor(kBeat);
+  EXPECT_EQ(GamePlayController::Instance()->GetItemHolder(Point("3_3"))->GetChildIngameItemData()->ID,
+            "1_1_1");
+  EXPECT_TRUE(FunnelSteps().empty());
+
+  for (int step = 1; step < kSteps; ++step) {
+    Follow(step);
+    RunFor(kBeat);
+  }
+  RunFor(kBeat);
+  EXPECT_THAT(FunnelSteps(), testing::ElementsAre("3_merge_1stItem", "4_tap_fridge", "5_order_level1"));
+  EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
+  ExpectFreeToPlay();
+}
+
+class QuitTutorialTest : public FirstBoardTutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitTutorialTest, AndStartingAgainLeavesNothingPausedOrCovered) {
+  OpenNewGame();
+  for (int step = 0; step < GetParam(); ++step) {
+    Follow(step);
+    RunFor(kBeat);
+  }
+  Restart();
+  WaitFor("Play");
+  Tap("Play");
+  RunUntil(OnBoard);
+  RunFor(kBeat);
+  ExpectFreeToPlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, QuitTutorialTest, testing::Range(0, 9));
+
+TEST_F(FirstBoardTutorialTest, LeavingTheBoardDuringAPausedLineGivesPlayBack) {
+  OpenNewGame();
+  WaitFor("Continue");
+  RunFor(kBeat);
+  ASSERT_EQ(Time::Scale(), 0);
+  GamePlayState::Current()->OnClickMenuBtn();
+  RunUntil([] {
+    const auto scenes = SceneController::Instance();
+    return scenes->currentScene == scene::kDecoration && !scenes->isLoading;
+  });
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+class StoreTutorialTest : public BoardTest {
+ protected:
+  StoreTutorialTest() {
+    std::erase(save.Tutorials, "20000000");
+    Put("0_0", "10_1_1");
+  }
+  void Place() {
+    GamePlayController::Instance()->BtnInventory->Get<InventoryHolder>()->CanClick = false;
+    tutorial = Instantiate(BuildStoreInInventoryTutorial, stage().ActiveScene());
+  }
+  Ref<Node> tutorial;
+};
+
+TEST_F(StoreTutorialTest, TheDropIntoStorageIsReportedAndTheButtonGivenBack) {
+  Put("2_2", "1_1_2");
+  OpenBoard();
+  Place();
+  WaitFor("Continue");
+  Tap("Continue");
+  RunFor(kBeat);
+  EXPECT_FALSE(CanTap("0_0"));
+  Drag("2_2", "Storage");
+  RunFor(kBeat);
+  EXPECT_EQ(IdAt("2_2"), "");
+  ASSERT_EQ(Saved().IIDInInventory.size(), 1u);
+  EXPECT_TRUE(InventoryTakesTaps());
+  Tap("Continue");
+  RunFor(kBeat);
+  EXPECT_FALSE(tutorial);
+  EXPECT_TRUE(CanTap("0_0"));
+}
+
+TEST_F(StoreTutorialTest, WithoutItsItemTheStoreStepGoesOn) {
+  OpenBoard();
+  Place();
+  Tap("Continue");
+  RunFor(kBeat);
+  Tap("Continue");
+  RunFor(kBeat);
+  EXPECT_FALSE(tutorial);
+  EXPECT_TRUE(InventoryTakesTaps());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StoreTutorialTest, AGuidedMergeWithOneItemGoesOn) {
+  Put("3_3", "1_1_1");
+  OpenBoard();
+  tutorial = Instantiate(
+      [](Node& parent) -> Node& {
+        return TutorialScript(parent, "Merge")
+            .Merge("1_1_1", {speaker::kNana, "tut_board_merge_cubes"})
+            .End();
+      },
+      stage().ActiveScene());
+  RunFor(kBeat);
+  EXPECT_FALSE(tutorial);
+  EXPECT_TRUE(CanTap("3_3"));
+}
+
+}  // namespace
+}  // namespace mg
