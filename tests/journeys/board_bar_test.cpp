@@ -340,10 +340,15 @@ TEST_F(BoardBarJourney, TooFewGemsBuyNothing) {
 }
 
 TEST_F(BoardBarJourney, TheChainPopupShowsTheChainUpToTheBestLevelMade) {
-  save.CurrentUnlockItemLevel = {{"2", "5"}};
+  save.CurrentUnlockItemLevel = {{"2", "4"}};
   Put("4_3", "2_1_3");
   Put("0_0", "102_5_1");
+  Put("8_0", "2_1_4");
+  Put("8_1", "2_1_4");
   OpenBoard();
+  Move("8_0", "8_1");
+  EXPECT_THAT(Saved().ListDiscoveryID, ElementsAre("2_1_5"));
+  EXPECT_FALSE(IsShown("DiscoveryPopup")) << "a discovery is only recorded";
   Select("4_3");
   EXPECT_TRUE(Says("Level 3"));
   Press("ItemInfo");
