@@ -7,6 +7,7 @@
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/anim/animator.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/firebase/parse_table.h"
 #include "ui/hud/offer_gems.h"
@@ -88,11 +89,16 @@ std::optional<int> InventoryPanelController::NextSlotPrice() {
 
 void InventoryPanelController::ShowMiniPack() {
   miniPack->DestroyChildren();
-  // WIRE(StarterPackIcon): with no StarterPackIcon hide miniPack; else show it when SpwanMiniPack(*miniPack) places an offer.
+  const auto offers = StarterPackIcon::Instance();
+  if (!offers) {
+    miniPack->SetActive(false);
+  } else if (offers->SpwanMiniPack(*miniPack)) {
+    miniPack->SetActive(true);
+  }
 }
 
 void InventoryPanelController::OfferMoreRoom() {
-  // WIRE(StarterPackIcon): if (auto offers = StarterPackIcon::Instance()) offers->SpawnInventoryPack();
+  if (auto offers = StarterPackIcon::Instance()) offers->SpawnInventoryPack();
 }
 
 bool InventoryPanelController::OnItemClick(ItemPtr item) {
