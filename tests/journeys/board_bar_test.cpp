@@ -241,6 +241,7 @@ TEST_F(BoardBarJourney, AVideoGrantOutlivesTheBoardItWasEarnedOn) {
 
 TEST_F(BoardBarJourney, TheFirstLuckyGiftAlwaysHoldsATimeSkipForTheQueue) {
   PutBubble("4_3", kLuckyGiftItem);
+  Put("8_6", "3_1_1");
   OpenBoard();
   Select("4_3");
   EXPECT_FALSE(IsShown("ItemInfo"));
@@ -254,6 +255,14 @@ TEST_F(BoardBarJourney, TheFirstLuckyGiftAlwaysHoldsATimeSkipForTheQueue) {
   ASSERT_EQ(Saved().ListItemInQueue.size(), 1u);
   EXPECT_EQ(Saved().ListItemInQueue[0]->ID, item_id::kTimeSkip);
   EXPECT_TRUE(IsShown("Queue"));
+
+  ComeBack();
+  EXPECT_EQ(Data().Gem(), 100 - kLuckyGiftPrice);
+  Press("Queue");
+  EXPECT_THAT(Saved().ListItemInQueue, testing::IsEmpty());
+  ASSERT_EQ(Saved().IIDOnBoard.size(), 2u);
+  EXPECT_EQ(Saved().IIDOnBoard[1]->ID, item_id::kTimeSkip);
+  ExpectBoardMatchesSave();
 }
 
 TEST_F(BoardBarJourney, AGeneratorIsRechargedWithGemsOrAVideoAndAChestIsOpened) {
@@ -381,6 +390,19 @@ TEST_F(BoardBarJourney, TheChainPopupShowsTheChainUpToTheBestLevelMade) {
   EXPECT_EQ(box.itemInventoryItemControllers.size(), Row("102_5_1").DropItem.size());
   for (const auto& drop : box.itemInventoryItemControllers) EXPECT_TRUE(drop->Cobweeb->IsActive());
   EXPECT_TRUE(Says("May contain"));
+}
+
+TEST_F(BoardBarJourney, TheFirstBubbleIsFree) {
+  std::erase(save.Tutorials, std::string("tutorialDoubBubble"));
+  PutBubble("0_0", "2_1_6");
+  OpenBoard();
+  Select("0_0");
+  EXPECT_EQ(Bar().UnlockCost, 0);
+  EXPECT_TRUE(Says("Free"));
+  EXPECT_FALSE(IsShown("UnlockVideo"));
+  Press("Unlock");
+  EXPECT_EQ(RecordAt("0_0")->ITEM_STATUS, NONE);
+  EXPECT_EQ(Data().Gem(), 100);
 }
 
 }  // namespace
