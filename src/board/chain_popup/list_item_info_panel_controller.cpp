@@ -6,6 +6,7 @@
 #include "core/widgets/display_item.h"
 #include "engine/scene/stage.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/theme/theme.h"
 
@@ -53,6 +54,8 @@ void ListItemInfoPanelController::ShowChain(const KeyValueMaxLevel& chain, const
   itemInfoItemControllers.clear();
   const int reached = Data().GetCurrentUnlockItemLevel(item.ItemTypeID);
   const std::vector<std::string> ids = Split(chain.Value, ',');
+  // A short chain sits in the middle; a longer one reads on from row to row.
+  if (auto* grid = TaskContent->Get<GridLayout>()) grid->centresLastRow = std::ssize(ids) < kCellsPerRow;
   for (int level = 1; level <= std::ssize(ids); ++level) {
     const std::string& id = ids[level - 1];
     const std::string label = ShowIDS ? id : std::to_string(level);

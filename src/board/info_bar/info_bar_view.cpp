@@ -13,6 +13,7 @@ using Bar = InfoDetailController;
 constexpr Vec2 kActionSize{164, 136};
 constexpr float kActionGap = 8;
 constexpr Insets kTextMargins{28, 46, 26, 22};
+constexpr float kNameLeft = 24, kNameWidth = 580;
 constexpr TextStyle kDescription = theme::kBody.Sized(30).Aligned(anchor::kLeft);
 
 // Gives the texts whatever room the buttons leave.
@@ -109,16 +110,24 @@ void AddTexts(Bar& bar) {
   bar.txtInfoDes->node().Fill();
   bar.UndoSell = theme::Write(texts, Key("txt_info_sold"), kDescription).node().Fill().SetActive(false);
   bar.IntroduceText =
-      theme::Write(*bar.Info, Key("txt_info_intro"), theme::kBody.Sized(34).Colored(theme::kSoftInk))
+      theme::Write(*bar.Info, Key("txt_info_intro"), theme::kBody.Sized(33).Colored(theme::kSoftInk))
           .node()
-          .Fill({44, 24, 44, 32});
+          .Fill({28, 24, 28, 32});
 
-  bar.txtInfoName = theme::Ribbon(*bar.Info, {}, {520, 72});
+  // Wide enough for the longest name with its level.
+  bar.txtInfoName = theme::Ribbon(*bar.Info, {}, {kNameWidth, 72});
   bar.txtInfoName->style.size = 34;
-  bar.txtInfoName->node().Parent()->Anchor(anchor::kTopLeft).At(284, 6).SetActive(false);
+  bar.txtInfoName->node()
+      .Parent()
+      ->Anchor(anchor::kTopLeft)
+      .At(kNameLeft + kNameWidth / 2, 6)
+      .SetActive(false);
   Button& info = theme::IconButton(*bar.Info, "ItemInfo", "button_info", {64, 68});
-  bar.BtnInfoDetail =
-      info.OnClick(bar, &Bar::OnBtnInfoClick).node().Anchor(anchor::kTopLeft).At(586, 2).SetActive(false);
+  bar.BtnInfoDetail = info.OnClick(bar, &Bar::OnBtnInfoClick)
+                          .node()
+                          .Anchor(anchor::kTopLeft)
+                          .At(kNameLeft + kNameWidth + 42, 2)
+                          .SetActive(false);
 }
 
 }  // namespace
