@@ -59,7 +59,7 @@ void CashExchangeController::OnBtnExchangeClick() {
   data.SetGem(data.Gem() - gems);
   data.AddGold(coins);
   data.SaveData();
-  PlaySfx("sfx_coins");
+  PlaySfx("sfx_collect_coins");
   Broadcast(Msg::OnDataChange);
   FirebaseServiceController::Instance()->LogSpend("gem", gems, "gem_spend_coin_convert");
   FirebaseServiceController::Instance()->LogEarn("coin", coins, "coin_earn_gem_convert");
