@@ -1,5 +1,6 @@
 #include "monetization/shop/boxes_shop_element.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "engine/host/prefs.h"
@@ -32,6 +33,7 @@ void BoxesShopElement::OnClickPurchaseBtn() {
   const int price = Price();
   DataController& data = Data();
   if (data.Gold() < price) {
+    PlaySfx("sfx_error");
     if (const auto shop = ShopPanelController::Instance()) shop->ChooseShopElement(shop_region::kCoins);
     return;
   }

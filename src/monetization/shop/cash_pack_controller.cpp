@@ -1,5 +1,6 @@
 #include "monetization/shop/cash_pack_controller.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "meta/rewards/reward_panel_controller.h"
@@ -11,6 +12,7 @@ namespace mg {
 void CashPackController::OnBtnBuyClick() {
   DataController& data = Data();
   if (data.Gem() < cost) {
+    PlaySfx("sfx_error");
     if (const auto shop = ShopPanelController::Instance()) shop->MoveShopGem();
     return;
   }

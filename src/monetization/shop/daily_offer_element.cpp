@@ -1,6 +1,7 @@
 #include "monetization/shop/daily_offer_element.h"
 
 #include "board/chain_popup/list_item_info_panel_controller.h"
+#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
@@ -88,7 +89,8 @@ void DailyOfferElement::OnClickFreeBtn() {
 }
 
 void DailyOfferElement::OnClickCoinBtn(int cost) {
-  if (shop::IsClaimedToday(adsName) || Data().Gold() < cost) return;
+  if (shop::IsClaimedToday(adsName)) return;
+  if (Data().Gold() < cost) return PlaySfx("sfx_error");
   Data().SetGold(Data().Gold() - cost);
   FirebaseServiceController::Instance()->LogSpend("coin", cost, "coin_spend_dailyOffer");
   Broadcast(Msg::OnDataChange);
@@ -96,7 +98,7 @@ void DailyOfferElement::OnClickCoinBtn(int cost) {
 }
 
 void DailyOfferElement::OnBtnGemClick() {
-  if (Data().Gem() < kGemPrice) return;
+  if (Data().Gem() < kGemPrice) return PlaySfx("sfx_error");
   gemBtn->SetActive(false);
   // The gems go in the same moment as the item comes, so that the save never holds one without the other.
   Data().AfterEvenIfHidden(Seconds(0.15), [adsName = adsName, itemId = itemId, row = Ref(this)] {

@@ -1,5 +1,6 @@
 #include "monetization/shop/item_freebies_controller.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
@@ -109,6 +110,7 @@ void ItemFreebiesController::RefreshItemList() {
 void ItemFreebiesController::OnClickRefreshItemList() {
   DataController& data = Data();
   if (data.Gem() < kRefreshGems) {
+    PlaySfx("sfx_error");
     if (const auto shop = ShopPanelController::Instance()) {
       shop->ChooseShopElement(shop_region::kGems);
       shop->MoveShopGem();

@@ -1,6 +1,7 @@
 #include "monetization/shop/item_freebies_element.h"
 
 #include "board/chain_popup/list_item_info_panel_controller.h"
+#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/rewards/pay_rewards.h"
@@ -88,6 +89,7 @@ void ItemFreebiesElement::OnClickPurchaseBtn() {
   const int price = itemData->Price(forGems ? "Gem" : "Coin");
   DataController& data = Data();
   if ((forGems ? data.Gem() : data.Gold()) < price) {
+    PlaySfx("sfx_error");
     if (const auto shop = ShopPanelController::Instance()) {
       shop->ChooseShopElement(forGems ? shop_region::kGems : shop_region::kCoins);
       shop->MoveShopGem();

@@ -86,7 +86,7 @@ Image& IconWell(Node& cell, std::string_view sprite) {
 }
 
 Label& CellName(Node& cell, Text name) {
-  Label& label = theme::Write(cell, std::move(name), theme::kCaption, {kCellSize.x - 28, 70});
+  Label& label = theme::Write(cell, std::move(name), theme::kCaption, {kCellSize.x - 28, 54});
   label.node().Anchor(anchor::kTop).At(0, kIconWell + 58);
   return label;
 }
