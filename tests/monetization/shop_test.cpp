@@ -2,6 +2,7 @@
 #include "engine/host/prefs.h"
 #include "engine/host/settings.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/video_button.h"
 #include "monetization/shop/boxes_shop_element.h"
@@ -354,6 +355,24 @@ TEST_F(ShopJourney, AShortTableLeavesSlotsEmptyAndAnOfferThatIsGoneIsDrawnAnew) 
   EXPECT_FALSE(FindObject<ItemFreebiesController>()->itemElements[2]->itemData)
       << "and stays so until the next draw";
   EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(2)), "");
+}
+
+TEST_F(ShopJourney, PurchasesCountForTheirDailyMissions) {
+  OpenBoard();
+  Data().SetGold(1000);
+  auto& missions = *DailyMissionsController::Instance();
+  const auto progress = [&](int id) { return missions.GetDailyMissionsSave(id)->GetValueToInt(); };
+  const int parcel = progress(2), items = progress(10);
+  OpenShop();
+  TapInShop("Get_Free", "Claim");
+  Collect();
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("Slot0", "Watch");
+  WatchVideo();
+  Collect();
+  EXPECT_EQ(progress(2), parcel + 1) << "the free parcel";
+  EXPECT_EQ(progress(10), items + 1) << "a coin offer counts, a video offer does not";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/slider.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/shop/shop_panel_controller.h"
 #include "tests/support/board_test.h"
@@ -50,6 +51,8 @@ TEST_F(EnergyJourney, GemsBuyEnergyAtAPriceThatDoublesUntilMidnight) {
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(ShopPanelController::Instance()) << "a purchase leads to no offer";
   }
+  EXPECT_GT(DailyMissionsController::Instance()->GetDailyMissionsSave(6)->GetValueToInt(), 0)
+      << "energy bought with gems counts for its mission";
   RestartOnBoard();
   EXPECT_EQ(Data().Gem(), gems);
   OpenEnergy();

@@ -298,11 +298,11 @@ void AddItemOffers(Node& list) {
       .OnClick(market, &ItemFreebiesController::OnClickRefreshItemList)
       .node()
       .Anchor(anchor::kRight)
-      .At(-430, 0);
+      .At(-460, 0);
   VideoButton& video = BuildVideoButton(refresh, "RefreshForVideo", ItemFreebiesController::adsName,
-                                        Key("txt_shop_refresh"), {270, 110});
+                                        Key("txt_shop_refresh"), {300, 110});
   video.button->OnClick(market, &ItemFreebiesController::BtnWatchAdRefesh);
-  video.node().Anchor(anchor::kRight).At(-140, 0);
+  video.node().Anchor(anchor::kRight).At(-150, 0);
   market.watchAdsBtn = video;
 }
 
