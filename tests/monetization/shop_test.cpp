@@ -290,8 +290,17 @@ TEST_F(ShopJourney, GemsBoughtForMoneyArriveAndAFailedPurchaseChangesNothing) {
   Tap("ConfirmPurchase");
   Collect();
   EXPECT_EQ(Data().Gem(), before.gems + 50);
+
+  WaitFor("Buy_gems_2");
+  Tap("Buy_gems_2");
+  WaitFor("ConfirmPurchase");
+  Shop().node().Destroy();
+  RunFor(0.1);
+  Tap("ConfirmPurchase");
+  Collect();
+  EXPECT_EQ(Data().Gem(), before.gems + 50 + 160) << "a purchase completed after its shop has gone";
   RestartOnBoard();
-  EXPECT_EQ(Data().Gem(), before.gems + 50);
+  EXPECT_EQ(Data().Gem(), before.gems + 50 + 160);
 }
 
 TEST_F(ShopJourney, ItemOffersAreKeptUntilNoonAndCountTheirLimit) {
@@ -373,6 +382,43 @@ TEST_F(ShopJourney, PurchasesCountForTheirDailyMissions) {
   Collect();
   EXPECT_EQ(progress(2), parcel + 1) << "the free parcel";
   EXPECT_EQ(progress(10), items + 1) << "a coin offer counts, a video offer does not";
+}
+
+TEST_F(ShopJourney, RestockingForGemsOrAVideoRefillsEveryOfferAndEndsTheVideoSlotsWait) {
+  OpenBoard();
+  Data().SetGold(1000);
+  OpenShop();
+  auto& market = *FindObject<ItemFreebiesController>();
+  const auto fullyStocked = [&] {
+    for (int slot = 0; slot < shop::kFreebieSlots; ++slot) {
+      if (Prefs::GetInt(ItemFreebiesController::RemainKey(slot)) !=
+          market.itemElements[slot]->itemData->Limit)
+        return false;
+    }
+    return true;
+  };
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("Slot0", "Watch");
+  WatchVideo();
+  Collect();
+  ASSERT_FALSE(fullyStocked());
+  ASSERT_TRUE(AdsController::Instance()->HasCooldown("Ad_ShopItem"));
+
+  const int gems = Data().Gem();
+  TapInShop("RefreshForGems");
+  RunFor(0.2);
+  EXPECT_EQ(Data().Gem(), gems - 20);
+  EXPECT_TRUE(fullyStocked());
+  EXPECT_FALSE(AdsController::Instance()->HasCooldown("Ad_ShopItem"));
+
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("RefreshForVideo");
+  WatchVideo();
+  EXPECT_TRUE(fullyStocked());
+  EXPECT_EQ(Data().Gem(), gems - 20);
+  EXPECT_TRUE(AdsController::Instance()->HasCooldown(ItemFreebiesController::adsName));
 }
 
 }  // namespace
