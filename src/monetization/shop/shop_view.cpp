@@ -1,6 +1,7 @@
 #include "monetization/shop/shop_view.h"
 
 #include "board/chain_popup/list_item_info_panel_controller.h"
+#include "core/developer/developer_mode.h"
 #include "core/widgets/countdown_label.h"
 #include "engine/draw/particles.h"
 #include "engine/ui/scroll_view.h"
@@ -385,6 +386,22 @@ void AddHeader(ShopPanelController& panel, Node& root) {
   theme::Ribbon(header, Key("txt_shop_title"), {560, 120}).node().Parent()->Anchor(anchor::kTop).At(0, 120);
   panel.tfRuby = Counter(header, "ShopGems", "icon_Gem", -340, panel.rubyText);
   panel.tfCoin = Counter(header, "ShopCoins", "icon_Coin", 0, panel.coinText);
+  // The developer's short cuts.
+  if (IsCheatActive()) {
+    const auto plus = [&](Node& counter, void (ShopPanelController::*add)()) {
+      theme::IconButton(*counter.Parent(), "AddThousand", "button_plus", {72, 72})
+          .OnClick(panel,
+                   [&panel, add] {
+                     (panel.*add)();
+                     panel.UpdateTextResource();
+                   })
+          .node()
+          .Anchor(anchor::kRight)
+          .At(-10, 0);
+    };
+    plus(*panel.tfRuby, &ShopPanelController::Addgem);
+    plus(*panel.tfCoin, &ShopPanelController::AddCoin);
+  }
   Node& energy = Counter(header, "ShopEnergy", "icon_Energy", 340, panel.energyText);
   panel.tfEnergy = energy;
   panel.txtUnlimitedEneryTime = theme::TimerPill(*energy.Parent(), 200);
