@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "core/widgets/countdown_label.h"
+#include "engine/draw/image.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
@@ -63,6 +64,8 @@ void ShopPanelController::Start() {
 
 void ShopPanelController::Update() {
   DataController& data = Data();
+  if (txtUnlimitedEneryTime->node().Parent()->IsActive() != data.IsInfinityEnergy)
+    tfEnergy->Get<Image>()->SetSprite(data.IsInfinityEnergy ? "icon_Unlimited" : "icon_Energy");
   txtUnlimitedEneryTime->node().Parent()->SetActive(data.IsInfinityEnergy);
   if (data.IsInfinityEnergy)
     txtUnlimitedEneryTime->SetText(

@@ -405,7 +405,7 @@ void AddHeader(ShopPanelController& panel, Node& root) {
   Node& energy = Counter(header, "ShopEnergy", "icon_Energy", 340, panel.energyText);
   panel.tfEnergy = energy;
   panel.txtUnlimitedEneryTime = theme::TimerPill(*energy.Parent(), 200);
-  panel.txtUnlimitedEneryTime->node().Parent()->Anchor(anchor::kBottom).At(20, 20);
+  panel.txtUnlimitedEneryTime->node().Parent()->Anchor(anchor::kBottom).At(20, 20).SetActive(false);
 }
 
 }  // namespace
