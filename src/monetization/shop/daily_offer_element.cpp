@@ -46,7 +46,11 @@ void DailyOfferElement::Start() {
 
 // A video may come or go while the shop is open, and the row then changes its button.
 void DailyOfferElement::Update() {
-  if (claim == Claim::Video && std::exchange(videoReady_, IsVideoReady()) != videoReady_) ShowClaimState();
+  if (claim != Claim::Video) return;
+  const bool ready = IsVideoReady();
+  if (ready == videoReady_) return;
+  videoReady_ = ready;
+  ShowClaimState();
 }
 
 void DailyOfferElement::SetUpData() {
