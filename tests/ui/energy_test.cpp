@@ -165,6 +165,7 @@ TEST_F(EnergyJourney, TheExchangeNeverTakesGemsThatAreGone) {
   RunFor(0.5);
   EXPECT_FALSE(IsShown("CashExchange/Exchange"));
   EXPECT_TRUE(IsShown("ExchangeGrey"));
+  EXPECT_EQ(FindObject<CashExchangeController>()->CurrentGem, 0);
   Tap("CashExchange/Close");
   RunFor(0.5);
 

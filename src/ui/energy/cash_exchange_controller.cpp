@@ -27,12 +27,12 @@ void CashExchangeController::SetUp() {
   const int gems = Data().Gem();
   MaxGem = std::clamp(gems, 1, shop::kMostGemsExchanged);
   MinGem = 1;
-  CurrentGem = 1;
   Slider->node().touchable = gems > 0;
   Slider->SetValue(gems > 0 ? 1.f / static_cast<float>(MaxGem) : 1.f);
   BtnConvert->node().SetActive(gems > 0);
   BtnConvertGray->SetActive(gems <= 0);
-  CurrentGem = 1;
+  // With no gems, nothing is on offer.
+  CurrentGem = gems > 0 ? 1 : 0;
   SetText();
 }
 
