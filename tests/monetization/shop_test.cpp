@@ -1,4 +1,5 @@
 #include "core/helpers/tool_helper.h"
+#include "core/rewards/reward_values.h"
 #include "engine/host/prefs.h"
 #include "engine/host/settings.h"
 #include "engine/ui/scroll_view.h"
@@ -419,6 +420,28 @@ TEST_F(ShopJourney, RestockingForGemsOrAVideoRefillsEveryOfferAndEndsTheVideoSlo
   EXPECT_TRUE(fullyStocked());
   EXPECT_EQ(Data().Gem(), gems - 20);
   EXPECT_TRUE(AdsController::Instance()->HasCooldown(ItemFreebiesController::adsName));
+}
+
+TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrency) {
+  const struct {
+    const char* slot;
+    int Wallet::* paid;
+    int perUnit;
+  } cases[] = {{"Ad_ShopCoin", &Wallet::coins, 1},
+               {"Ad_ShopGem", &Wallet::gems, 1},
+               {"Ad_ShopEnergy", &Wallet::energy, RewardValues::EnergyItem.AtLevel(2)}};
+  OpenBoard();
+  OpenShop();
+  for (const auto& [slot, paid, perUnit] : cases) {
+    const int amount = GemCoinShopElement::StoredAmount(slot);
+    const Wallet before = Held();
+    TapInShop(slot, "Watch");
+    WatchVideo();
+    Collect();
+    Wallet expected = before;
+    expected.*paid += amount * perUnit;
+    EXPECT_EQ(Held(), expected) << slot;
+  }
 }
 
 }  // namespace
