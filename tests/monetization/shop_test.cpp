@@ -263,7 +263,8 @@ TEST_F(ShopJourney, AClaimIsPaidWhenTheShopClosesDuringTheWait) {
   OpenShop();
   const Wallet before = Held();
   TapInShop("Ad_EnergyChest_1", "ForGems");
-  Tap("Shop/Close");
+  EXPECT_EQ(Data().Gem(), before.gems) << "the gems go with the grant, after a short wait";
+  Shop().node().Destroy();
   RunFor(0.5);
   EXPECT_FALSE(ShopPanelController::Instance());
   EXPECT_EQ(Data().Gem(), before.gems - 10);
