@@ -8,6 +8,7 @@
 #include "meta/rewards/reward_element.h"
 #include "meta/rewards/reward_flights.h"
 #include "meta/rewards/reward_view.h"
+#include "monetization/shop/shop_panel_controller.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
@@ -45,7 +46,11 @@ void RewardPanelController::OnClickClose() {
 
 Routine RewardPanelController::Close() {
   CounterTargets targets;
-  // WIRE(ShopPanelController): while the shop is open, set targets.coins, gems and energy to its counters' positions.
+  if (const auto shop = ShopPanelController::Instance()) {
+    targets.coins = shop->tfCoin->WorldPosition();
+    targets.gems = shop->tfRuby->WorldPosition();
+    targets.energy = shop->tfEnergy->WorldPosition();
+  }
   for (RewardElement* cell : activeRewardElements) {
     cell->DissableEffect();
     FlyReward(cell->reward, cell->node().WorldPosition(), targets);

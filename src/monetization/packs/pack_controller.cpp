@@ -11,10 +11,12 @@
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/packs/iap_pack_helper.h"
 #include "monetization/packs/purchase_button.h"
+#include "monetization/shop/shop_panel_controller.h"
 #include "platform/attribution.h"
 #include "platform/store.h"
 #include "services/api/api_controller.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "ui/energy/buy_energy_controller.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
@@ -47,8 +49,8 @@ Pack WhatWasPaid(const Pack& pack, const std::vector<PaidReward>& paid) {
 
 // Someone who has just paid is not shown another offer on the way out.
 void CancelFollowUpOffers() {
-  // WIRE(ShopPanelController): if the shop is open, set its actionAfterClose to false.
-  // WIRE(BuyEnergyPanel): if the energy purchase popup is open, set its actionAfterClose to false.
+  ShopPanelController::CancelActionAfterClose();
+  BuyEnergyController::CancelActionAfterClose();
 }
 
 }  // namespace

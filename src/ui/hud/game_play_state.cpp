@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
+#include "monetization/shop/daily_offer_element.h"
 #include "services/api/api_controller.h"
 #include "ui/hud/place_tutorial.h"
 
@@ -92,7 +93,8 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::CheckShopNotification() {
-  // WIRE(DailyOfferElement): dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive("Get_Free") || DailyOfferElement::IsOfferActive("Ad_EnergyChest"));
+  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive("Get_Free") ||
+                                    DailyOfferElement::IsOfferActive("Ad_EnergyChest"));
 }
 
 void GamePlayState::IgnoreLoopTutorial(bool ignore) {

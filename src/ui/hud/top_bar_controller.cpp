@@ -8,6 +8,8 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "meta/level/level_view.h"
+#include "monetization/shop/shop_panel_controller.h"
+#include "ui/energy/cash_exchange_controller.h"
 #include "ui/hud/button_event.h"
 #include "ui/hud/counter_label.h"
 #include "ui/hud/ui_controller.h"
@@ -89,9 +91,7 @@ void TopBarController::ActiveUnlimitedEnergyUI(bool active) {
 
 void TopBarController::OnClickEnergyBtn() { UIController::Instance()->ShowBuyEnergy(); }
 
-void TopBarController::OnClickCashExchange() {
-  // WIRE(CashExchange): open the gem exchange popup.
-}
+void TopBarController::OnClickCashExchange() { CashExchangeController::Open(); }
 
 void TopBarController::OnClickLevelBtn() {
   // WIRE(SkinPanel): return while a furniture skin panel is open.
@@ -102,8 +102,8 @@ void TopBarController::OnClickLevelBtn() {
   Instantiate(BuildLevelPanel, ActiveScene());
 }
 
-void TopBarController::OnClickOpenShop([[maybe_unused]] const std::string& focusRegion) {
-  // WIRE(ShopPanelController): ShopPanelController::Spawn(focusRegion);
+void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
+  ShopPanelController::Spawn(focusRegion);
   LogButtonEvent("BTN_SHOP");
 }
 

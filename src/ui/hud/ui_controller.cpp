@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "meta/rewards/discovery_rewards_panel.h"
 #include "meta/rewards/reward_view.h"
+#include "ui/energy/buy_energy_controller.h"
 
 namespace mg {
 
@@ -38,9 +39,7 @@ void UIController::OnShowInfo(ItemPtr item) {
   if (InfoDetailController) InfoDetailController->SetUpData(std::move(item));
 }
 
-void UIController::ShowBuyEnergy() {
-  // WIRE(BuyEnergyController): open the energy popup with actionAfterClose = true.
-}
+void UIController::ShowBuyEnergy() { BuyEnergyController::Open(true); }
 
 void UIController::ShowDiscoveryReward(const std::string& itemId, int level) {
   Instantiate(BuildDiscoveryPopup, ActiveScene()).SetUpData(itemId, level);

@@ -1,0 +1,63 @@
+#include "monetization/shop/gem_coin_shop_element.h"
+
+#include "core/data/data_controller.h"
+#include "core/rewards/pay_rewards.h"
+#include "engine/host/prefs.h"
+#include "engine/host/random.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "meta/rewards/reward_panel_controller.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/rewarded_video.h"
+#include "monetization/ads/video_button.h"
+#include "platform/analytics.h"
+
+namespace mg {
+namespace {
+
+std::string AmountKey(const std::string& adsName) { return adsName + "reward_value"; }
+
+}  // namespace
+
+int GemCoinShopElement::StoredAmount(const std::string& adsName) { return Prefs::GetInt(AmountKey(adsName)); }
+
+int GemCoinShopElement::RewardValueReset(const std::string& adsName, int min, int max) {
+  const int amount = max > min ? Random::Range(min, max) : min;
+  Prefs::SetInt(AmountKey(adsName), amount);
+  return amount;
+}
+
+void GemCoinShopElement::Start() { SetUpData(); }
+
+void GemCoinShopElement::SetUpData() {
+  const auto ads = AdsController::Instance();
+  const bool ready = IsVideoReady();
+  freeQuotaLeft->node().Parent()->SetActive(ready);
+  freeQuotaLeft->SetText(Loc("txt_shop_views_left", ads->GetAdsSettingByName(adsName).adsQuota -
+                                                        ads->GetAdsDataByName(adsName).adsCount));
+  int amount = StoredAmount(adsName);
+  if (amount == 0) amount = RewardValueReset(adsName, rewardValueMin, rewardValueMax);
+  rewardValueText->SetText("x" + std::to_string(amount));
+  if (ready) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
+}
+
+void GemCoinShopElement::ClickWatchAd() {
+  ShowRewardedVideo({.placement = adsName,
+                     .grant =
+                         [adsName = adsName, itemId = itemId, min = rewardValueMin, max = rewardValueMax] {
+                           const RewardList reward{{itemId, std::to_string(StoredAmount(adsName))}};
+                           PayRewards(reward, {.source = "gem_earn_dailyShop", .reportEnergy = false});
+                           Data().SaveData();
+                           RewardPanelController::Spawn(reward);
+                           RewardValueReset(adsName, min, max);
+                         },
+                     .afterwards = BoundTo(*this, [this] { SetUpData(); })});
+}
+
+void GemCoinShopElement::OnMidnight() {
+  AdsController::Instance()->ResetAdsCoolDown(adsName);
+  RewardValueReset(adsName, rewardValueMin, rewardValueMax);
+  SetUpData();
+}
+
+}  // namespace mg

@@ -1,0 +1,449 @@
+#include "core/helpers/tool_helper.h"
+#include "core/rewards/reward_values.h"
+#include "engine/host/prefs.h"
+#include "engine/host/settings.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/missions/daily_missions_controller.h"
+#include "monetization/ads/ads_controller.h"
+#include "monetization/ads/video_button.h"
+#include "monetization/shop/boxes_shop_element.h"
+#include "monetization/shop/gem_coin_shop_element.h"
+#include "monetization/shop/item_freebies_controller.h"
+#include "monetization/shop/item_freebies_element.h"
+#include "monetization/shop/shop_panel_controller.h"
+#include "tests/support/board_test.h"
+
+namespace mg {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class ShopJourney : public BoardTest {
+ protected:
+  ShopJourney() {
+    Put("0_0", "1_2_4");
+    save.Level = 20;
+  }
+
+  static ShopPanelController& Shop() { return *ShopPanelController::Instance(); }
+
+  void OpenShop() {
+    Tap("Shop");
+    RunFor(0.5);
+    ASSERT_TRUE(ShopPanelController::Instance());
+  }
+  // Brings a row of the shop into view, and taps it or one of its buttons.
+  void TapInShop(std::string_view row, std::string_view button = {}) {
+    Node* found = Shop().node().Find(row);
+    if (!found) throw DriverError(fmt::format("the shop has no {}", row));
+    Shop().verticalScrollbar->ScrollTo(*found, 0.5f);
+    RunFor(0.1);
+    Tap(button.empty() ? std::string(row) : fmt::format("{}/{}", row, button));
+  }
+  void Collect() {
+    WaitFor("RewardPopup/Close");
+    Tap("RewardPopup/Close");
+    RunFor(1.5);
+  }
+  // What no failed purchase may change.
+  struct Wallet {
+    int coins, gems, energy;
+    size_t queued;
+    bool operator==(const Wallet&) const = default;
+  };
+  static Wallet Held() {
+    return {Data().Gold(), Data().Gem(), Data().Energy(), Saved().ListItemInQueue.size()};
+  }
+  static bool IsQueued(const std::string& id) {
+    return std::ranges::any_of(Saved().ListItemInQueue, [&](const ItemPtr& item) { return item->ID == id; });
+  }
+  void RestartOnBoard() {
+    Restart();
+    EnterBoard();
+  }
+};
+
+TEST_F(ShopJourney, TheShopOpensFromTheTopBarAtItsTopAndClosesAgain) {
+  OpenBoard();
+  OpenShop();
+  EXPECT_EQ(Shop().verticalScrollbar->Offset(), 0);
+  Shop().verticalScrollbar->SetOffset(900);
+  Tap("Shop/Close");
+  RunFor(0.5);
+  EXPECT_FALSE(ShopPanelController::Instance());
+  OpenShop();
+  EXPECT_EQ(Shop().verticalScrollbar->Offset(), 0) << "whatever the region asked for";
+}
+
+TEST_F(ShopJourney, EachBandShowsItsOwnSuppliesAndBundle) {
+  const struct {
+    int level;
+    const char *group, *bundle;
+  } bands[] = {{6, "DailySupplies0", "bundle_1"},  {13, "DailySupplies0", "bundle_1"},
+               {14, "DailySupplies1", "bundle_2"}, {31, "DailySupplies1", "bundle_2"},
+               {32, "DailySupplies2", "bundle_3"}, {40, "DailySupplies2", "bundle_3"}};
+  OpenBoard();
+  for (const auto& [level, group, bundle] : bands) {
+    Saved().Level = level;
+    OpenShop();
+    EXPECT_TRUE(Shop().node().Find(group)->IsActive()) << "level " << level;
+    EXPECT_TRUE(Shop().node().Find(bundle)->IsActive()) << "level " << level;
+    int groupsShown = 0;
+    for (const char* each : {"DailySupplies0", "DailySupplies1", "DailySupplies2"})
+      groupsShown += Shop().node().Find(each)->IsActive();
+    EXPECT_EQ(groupsShown, 1);
+    Tap("Shop/Close");
+    RunFor(0.5);
+  }
+}
+
+TEST_F(ShopJourney, TheLateBandGivesWayStageByStageAsChestsAreClaimed) {
+  save.Level = 40;
+  OpenBoard();
+  const auto shownStage = [&] {
+    OpenShop();
+    std::string shown;
+    for (const char* stage : {"DailySupplies2_21", "DailySupplies2_22", "DailySupplies2_23"})
+      if (Shop().node().Find(stage)->IsActive()) shown += stage;
+    Tap("Shop/Close");
+    RunFor(0.5);
+    return shown;
+  };
+  EXPECT_EQ(shownStage(), "DailySupplies2_21");
+  Prefs::SetInt("Ad_EnergyChest", host().Clock().Now().DayOfYear());
+  EXPECT_EQ(shownStage(), "DailySupplies2_22");
+  Prefs::SetInt("Ad_EnergyChest_2_22", host().Clock().Now().DayOfYear());
+  EXPECT_EQ(shownStage(), "DailySupplies2_23");
+}
+
+TEST_F(ShopJourney, TheFreeSupplyIsPaidOnceADayAndKeptAfterARestart) {
+  OpenBoard();
+  OpenShop();
+  EXPECT_TRUE(Shop().pigNotification.front()->IsActive());
+  TapInShop("Get_Free", "Claim");
+  Collect();
+  EXPECT_TRUE(IsQueued("205_7_1"));
+  EXPECT_FALSE(Shop().pigNotification.front()->IsActive());
+  EXPECT_FALSE(CanTap("Get_Free/Claim"));
+  EXPECT_THAT(Texts(), Contains("0 left"));
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  RestartOnBoard();
+  EXPECT_TRUE(IsQueued("205_7_1"));
+  OpenShop();
+  EXPECT_FALSE(CanTap("Get_Free/Claim"));
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  Away(kSecondsPerDay);
+  OpenShop();
+  TapInShop("Get_Free", "Claim");
+  Collect();
+  EXPECT_EQ(
+      std::ranges::count_if(Saved().ListItemInQueue, [](const auto& item) { return item->ID == "205_7_1"; }),
+      2);
+}
+
+TEST_F(ShopJourney, RowsPayWhatTheyShowAndTheSaveKeepsIt) {
+  save.Level = 20;
+  OpenBoard();
+  Data().SetGold(1000);
+  Data().SetGem(300);
+  OpenShop();
+
+  const int coinsBefore = Data().Gold();
+  const int boxPrice = FindObject<BoxesShopElement>()->Price();
+  TapInShop("Box_102_5_1", "Buy");
+  Collect();
+  EXPECT_EQ(Data().Gold(), coinsBefore - boxPrice);
+  EXPECT_TRUE(IsQueued("102_5_1"));
+  EXPECT_EQ(FindObject<BoxesShopElement>()->Price(), boxPrice + 15);
+
+  TapInShop("Coins_2", "Buy");
+  Collect();
+  EXPECT_EQ(Data().Gem(), 200);
+  EXPECT_EQ(Data().Gold(), coinsBefore - boxPrice + 3200);
+
+  TapInShop("Daily_Chest", "Claim");
+  Collect();
+  EXPECT_TRUE(IsQueued("107_6_1"));
+  EXPECT_EQ(Data().Gold(), coinsBefore - boxPrice + 3200 - 120);
+
+  const Wallet paid = Held();
+  RestartOnBoard();
+  EXPECT_EQ(Held(), paid);
+  OpenShop();
+  EXPECT_EQ(FindObject<BoxesShopElement>()->Price(), boxPrice + 15) << "the count of boxes outlives the run";
+}
+
+TEST_F(ShopJourney, ClosingLeadsToTheRelaxCornerAtMostEveryHalfHourAndNeverAfterAClaim) {
+  save.DoneTasks = {"0_1_9"};
+  OpenBoard();
+  const auto closeShop = [&] {
+    Tap("Shop/Close");
+    RunFor(0.5);
+    const bool relaxed = IsShown("RelaxCorner");
+    if (relaxed) {
+      Tap("RelaxCorner/Close");
+      RunFor(0.5);
+    }
+    return relaxed;
+  };
+  OpenShop();
+  EXPECT_TRUE(closeShop());
+  OpenShop();
+  EXPECT_FALSE(closeShop()) << "not again so soon";
+  Away(1900);
+  OpenShop();
+  TapInShop("Get_Free", "Claim");
+  Collect();
+  EXPECT_FALSE(closeShop()) << "a claim ends the offer";
+  OpenShop();
+  EXPECT_TRUE(closeShop());
+}
+
+TEST_F(ShopJourney, TooFewCoinsOrGemsChangeNothing) {
+  const struct {
+    const char* row;
+    const char* button;
+    int coins, gems;
+  } cases[] = {
+      {"Box_102_5_1", "Buy", 59, 100}, {"Daily_Chest", "Claim", 119, 100}, {"Coins_1", "Buy", 100, 19},
+      {"RefreshForGems", "", 100, 19}, {"Slot1", "Buy", 100, 1},           {"Slot3", "Buy", 1, 100},
+  };
+  OpenBoard();
+  for (const auto& [row, button, coins, gems] : cases) {
+    Data().SetGold(coins);
+    Data().SetGem(gems);
+    OpenShop();
+    const std::string offers = Prefs::GetString(ItemFreebiesController::OfferKey(3));
+    const Wallet before = Held();
+    TapInShop(row, button);
+    RunFor(0.5);
+    EXPECT_EQ(Held(), before) << row;
+    EXPECT_FALSE(IsShown("RewardPopup")) << row;
+    EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(3)), offers) << row;
+    Tap("Shop/Close");
+    RunFor(0.5);
+  }
+}
+
+TEST_F(ShopJourney, AVideoSlotPaysTheAmountItShowedAndAnEarlyCloseNothing) {
+  OpenBoard();
+  OpenShop();
+  const int shown = GemCoinShopElement::StoredAmount("Ad_ShopCoin");
+  ASSERT_GE(shown, 40);
+  EXPECT_THAT(Texts(), Contains("x" + std::to_string(shown)));
+  const Wallet before = Held();
+
+  TapInShop("Ad_ShopCoin", "Watch");
+  WaitFor("TestAd/Close");
+  Tap("TestAd/Close");
+  RunFor(0.5);
+  EXPECT_EQ(Held(), before);
+  EXPECT_EQ(GemCoinShopElement::StoredAmount("Ad_ShopCoin"), shown);
+
+  TapInShop("Ad_ShopCoin", "Watch");
+  WatchVideo();
+  Collect();
+  EXPECT_EQ(Data().Gold(), before.coins + shown);
+  EXPECT_EQ(AdsController::Instance()->GetAdsDataByName("Ad_ShopCoin").adsCount, 1);
+  EXPECT_EQ(Shop().node().Find("Ad_ShopCoin")->Find("Watch")->Get<VideoButton>()->GetState(),
+            VideoButton::State::CoolingDown);
+  RestartOnBoard();
+  EXPECT_EQ(Data().Gold(), before.coins + shown);
+}
+
+TEST_F(ShopJourney, AClaimIsPaidWhenTheShopClosesDuringTheWait) {
+  options.settingsJson = R"({"sandbox": {"rewarded": "fail"}})";
+  save.Level = 6;
+  OpenBoard();
+  OpenShop();
+  const Wallet before = Held();
+  TapInShop("Ad_EnergyChest_1", "ForGems");
+  EXPECT_EQ(Data().Gem(), before.gems) << "the gems go with the grant, after a short wait";
+  Shop().node().Destroy();
+  RunFor(0.5);
+  EXPECT_FALSE(ShopPanelController::Instance());
+  EXPECT_EQ(Data().Gem(), before.gems - 10);
+  EXPECT_TRUE(IsQueued("201_7_1"));
+  RestartOnBoard();
+  EXPECT_EQ(Data().Gem(), before.gems - 10);
+  EXPECT_TRUE(IsQueued("201_7_1"));
+}
+
+TEST_F(ShopJourney, GemsBoughtForMoneyArriveAndAFailedPurchaseChangesNothing) {
+  OpenBoard();
+  OpenShop();
+  const Wallet before = Held();
+  Settings::Overlay(R"({"sandbox": {"store": "fail"}})");
+  TapInShop("gems_1", "Buy_gems_1");
+  RunFor(1);
+  EXPECT_EQ(Held(), before);
+  EXPECT_FALSE(IsShown("RewardPopup"));
+  Tap("MessagePanel/Ok");
+
+  Settings::Overlay(R"({"sandbox": {"store": ""}})");
+  WaitFor("Buy_gems_1");
+  Tap("Buy_gems_1");
+  WaitFor("ConfirmPurchase");
+  Tap("ConfirmPurchase");
+  Collect();
+  EXPECT_EQ(Data().Gem(), before.gems + 50);
+
+  WaitFor("Buy_gems_2");
+  Tap("Buy_gems_2");
+  WaitFor("ConfirmPurchase");
+  Shop().node().Destroy();
+  RunFor(0.1);
+  Tap("ConfirmPurchase");
+  Collect();
+  EXPECT_EQ(Data().Gem(), before.gems + 50 + 160) << "a purchase completed after its shop has gone";
+  RestartOnBoard();
+  EXPECT_EQ(Data().Gem(), before.gems + 50 + 160);
+}
+
+TEST_F(ShopJourney, ItemOffersAreKeptUntilNoonAndCountTheirLimit) {
+  OpenBoard();
+  OpenShop();
+  std::vector<std::string> drawn;
+  for (int slot = 0; slot < shop::kFreebieSlots; ++slot)
+    drawn.push_back(Prefs::GetString(ItemFreebiesController::OfferKey(slot)));
+  EXPECT_THAT(drawn, Each(Not(testing::IsEmpty())));
+
+  Data().SetGold(1000);
+  TapInShop("Slot3", "Buy");
+  Collect();
+  EXPECT_TRUE(IsQueued(drawn[3]));
+  const int limit = Prefs::GetInt(ItemFreebiesController::RemainKey(3)) + 1;
+  EXPECT_THAT(Texts(), Contains(fmt::format("1/{}", limit)));
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  RestartOnBoard();
+  OpenShop();
+  EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(3)), drawn[3])
+      << "10:00 stays in the morning half";
+  EXPECT_EQ(Prefs::GetInt(ItemFreebiesController::RemainKey(3)), limit - 1);
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  Away(2.5 * kSecondsPerHour);
+  OpenShop();
+  EXPECT_EQ(Prefs::GetInt(ItemFreebiesController::RemainKey(3)),
+            FindObject<ItemFreebiesController>()->itemElements[3]->itemData->Limit)
+      << "past noon the offers are drawn anew";
+}
+
+TEST_F(ShopJourney, AShortTableLeavesSlotsEmptyAndAnOfferThatIsGoneIsDrawnAnew) {
+  OverlayAsset("tables/Shop_Item_Config.json", R"([
+    {"ID": "2_1_3", "Cost": [{"Key": "Coin", "Value": "32"}, {"Key": "Gem", "Value": "2"}], "Ads": 1,
+     "Type_ID": 2, "LevelThreshold": 1, "Limit": 5},
+    {"ID": "3_1_2", "Cost": [{"Key": "Coin", "Value": "16"}], "Ads": 0, "Type_ID": 3, "LevelThreshold": 1,
+     "Limit": 5}])");
+  OpenBoard();
+  Prefs::SetInt(ItemFreebiesController::kResetKey, ItemFreebiesController::kResetVersion);
+  Prefs::SetFloat(ItemFreebiesController::ITEM_FREE_TIMESTAMP,
+                  static_cast<float>(ToolHelper::ConvertToUnixTimeNow()));
+  for (int slot = 0; slot < shop::kFreebieSlots; ++slot)
+    Prefs::SetString(ItemFreebiesController::OfferKey(slot), slot == 4 ? "99_1_1" : "3_1_2");
+  OpenShop();
+  const auto& market = *FindObject<ItemFreebiesController>();
+  EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(4)), "3_1_2") << "a lost id calls for a draw";
+  EXPECT_EQ(market.itemElements[0]->itemData->ID, "2_1_3");
+  EXPECT_EQ(market.itemElements[1]->itemData->ID, "2_1_3");
+  EXPECT_FALSE(market.itemElements[2]->itemData) << "one gem row for two gem slots";
+  EXPECT_TRUE(market.itemElements[2]->emptyLook->IsActive());
+  Shop().verticalScrollbar->ScrollTo(market.itemElements[2]->node(), 0.5f);
+  RunFor(0.1);
+  EXPECT_FALSE(CanTap("Slot2/Buy") || CanTap("Slot2/Watch") || CanTap("Slot2/Info"));
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  OpenShop();
+  EXPECT_FALSE(FindObject<ItemFreebiesController>()->itemElements[2]->itemData)
+      << "and stays so until the next draw";
+  EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(2)), "");
+}
+
+TEST_F(ShopJourney, PurchasesCountForTheirDailyMissions) {
+  OpenBoard();
+  Data().SetGold(1000);
+  auto& missions = *DailyMissionsController::Instance();
+  const auto progress = [&](int id) { return missions.GetDailyMissionsSave(id)->GetValueToInt(); };
+  const int parcel = progress(2), items = progress(10);
+  OpenShop();
+  TapInShop("Get_Free", "Claim");
+  Collect();
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("Slot0", "Watch");
+  WatchVideo();
+  Collect();
+  EXPECT_EQ(progress(2), parcel + 1) << "the free parcel";
+  EXPECT_EQ(progress(10), items + 1) << "a coin offer counts, a video offer does not";
+}
+
+TEST_F(ShopJourney, RestockingForGemsOrAVideoRefillsEveryOfferAndEndsTheVideoSlotsWait) {
+  OpenBoard();
+  Data().SetGold(1000);
+  OpenShop();
+  auto& market = *FindObject<ItemFreebiesController>();
+  const auto fullyStocked = [&] {
+    for (int slot = 0; slot < shop::kFreebieSlots; ++slot) {
+      if (Prefs::GetInt(ItemFreebiesController::RemainKey(slot)) !=
+          market.itemElements[slot]->itemData->Limit)
+        return false;
+    }
+    return true;
+  };
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("Slot0", "Watch");
+  WatchVideo();
+  Collect();
+  ASSERT_FALSE(fullyStocked());
+  ASSERT_TRUE(AdsController::Instance()->HasCooldown("Ad_ShopItem"));
+
+  const int gems = Data().Gem();
+  TapInShop("RefreshForGems");
+  RunFor(0.2);
+  EXPECT_EQ(Data().Gem(), gems - 20);
+  EXPECT_TRUE(fullyStocked());
+  EXPECT_FALSE(AdsController::Instance()->HasCooldown("Ad_ShopItem"));
+
+  TapInShop("Slot3", "Buy");
+  Collect();
+  TapInShop("RefreshForVideo");
+  WatchVideo();
+  EXPECT_TRUE(fullyStocked());
+  EXPECT_EQ(Data().Gem(), gems - 20);
+  EXPECT_TRUE(AdsController::Instance()->HasCooldown(ItemFreebiesController::adsName));
+}
+
+TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrency) {
+  const struct {
+    const char* slot;
+    int Wallet::* paid;
+    int perUnit;
+  } cases[] = {{"Ad_ShopCoin", &Wallet::coins, 1},
+               {"Ad_ShopGem", &Wallet::gems, 1},
+               {"Ad_ShopEnergy", &Wallet::energy, RewardValues::EnergyItem.AtLevel(2)}};
+  OpenBoard();
+  OpenShop();
+  for (const auto& [slot, paid, perUnit] : cases) {
+    const int amount = GemCoinShopElement::StoredAmount(slot);
+    const Wallet before = Held();
+    TapInShop(slot, "Watch");
+    WatchVideo();
+    Collect();
+    Wallet expected = before;
+    expected.*paid += amount * perUnit;
+    EXPECT_EQ(Held(), expected) << slot;
+  }
+}
+
+}  // namespace
+}  // namespace mg
