@@ -1,12 +1,12 @@
 #include "core/data/data_controller.h"
 #include "core/records/item_id.h"
+#include "engine/host/prefs.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/packs/iap_pack_helper.h"
 #include "monetization/packs/pack_controller.h"
 #include "monetization/packs/pack_view.h"
 #include "monetization/packs/purchase_button.h"
 #include "platform/store.h"
-#include "engine/host/prefs.h"
 #include "tests/monetization/offer_test.h"
 
 namespace mg {
