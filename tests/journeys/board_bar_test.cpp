@@ -342,10 +342,15 @@ TEST_F(BoardBarJourney, TooFewGemsBuyNothing) {
   Data().AddGem(1 - Data().Gem());
   Press("SpeedUp");
   EXPECT_EQ(RecordAt("4_3")->UnlockStart, unlock_state::kRunning);
+  // Too few gems offer some: a pack when one is on offer, else the gem shop.
+  WaitFor("Close");
+  Tap("Close");
+  RunFor(0.5);
   Select("0_0");
   Press("Unlock");
   EXPECT_EQ(RecordAt("0_0")->ITEM_STATUS, DOUBLE_BUBBLE);
   EXPECT_EQ(Data().Gem(), 1);
+  EXPECT_TRUE(CanTap("Close")) << "and the offer comes again";
 }
 
 TEST_F(BoardBarJourney, TheChainPopupShowsTheChainUpToTheBestLevelMade) {

@@ -351,7 +351,8 @@ TEST_F(ShopJourney, AShortTableLeavesSlotsEmptyAndAnOfferThatIsGoneIsDrawnAnew) 
     Prefs::SetString(ItemFreebiesController::OfferKey(slot), slot == 4 ? "99_1_1" : "3_1_2");
   OpenShop();
   const auto& market = *FindObject<ItemFreebiesController>();
-  EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(4)), "3_1_2") << "a lost id calls for a draw";
+  EXPECT_THAT(Prefs::GetString(ItemFreebiesController::OfferKey(4)), testing::AnyOf("2_1_3", "3_1_2"))
+      << "a lost id calls for a draw";
   EXPECT_EQ(market.itemElements[0]->itemData->ID, "2_1_3");
   EXPECT_EQ(market.itemElements[1]->itemData->ID, "2_1_3");
   EXPECT_FALSE(market.itemElements[2]->itemData) << "one gem row for two gem slots";

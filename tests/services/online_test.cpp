@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/data/data_controller.h"
 #include "core/records/pack.h"
 #include "engine/scene/stage.h"
 #include "services/api/api_controller.h"
@@ -164,6 +165,7 @@ TEST_F(ThreadedOnlineTest, ADeadSlowOrBabblingServerDoesNotHoldThePlayerUp) {
     }
     Start();
     WaitFor("Play", 30);
+    Data().AddDoneTutorial("3_1_3");  // the first board's tutorial would hold the player up here
     Tap("Play");
     WaitFor("Home", 30);
     LogEvents(Client().GetConstants().LogBatchSize * 2);

@@ -60,6 +60,7 @@ TEST_F(PushNotificationTest, LaunchRemindersComeOnlyWhenTheyAreThreeHoursAway) {
 TEST_F(PushNotificationTest, TheEnergyReminderFollowsTheRestaurantNotTheBoard) {
   StartAt(14, 0);
   EXPECT_THAT(Scheduled(), Not(Contains(Key(PushNotificationController::kEnergyFull))));
+  Data().AddDoneTutorial("3_1_3");  // the first board's tutorial would hold the player up here
   Tap("Play");
   WaitFor("Home");
   Data().SetEnergy(40);

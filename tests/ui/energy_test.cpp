@@ -81,7 +81,8 @@ TEST_F(EnergyJourney, TheLastGemsBuyEnergyAndTooFewChangeNothing) {
   EXPECT_EQ(Data().Gem(), 9);
   EXPECT_EQ(Data().Energy(), energy + 100);
   EXPECT_TRUE(IsOpen()) << "the popup waits while the gems are bought";
-  EXPECT_TRUE(ShopPanelController::Instance()) << "too few gems lead to the gem shop";
+  EXPECT_TRUE(ShopPanelController::Instance() || IsShown("StarterPackPanel") || IsShown("ProgressPackPanel"))
+      << "too few gems lead to a pack on offer, or else to the gem shop";
   RestartOnBoard();
   EXPECT_EQ(Data().Energy(), energy + 100);
 }
@@ -98,10 +99,11 @@ TEST_F(EnergyJourney, ClosingWithoutBuyingOffersGemsFromLevelFive) {
     Tap("BuyEnergy/Close");
     RunFor(0.5);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(ShopPanelController::Instance() != nullptr, leadsToShop) << "level " << level;
-    if (leadsToShop) {
-      EXPECT_FALSE(ShopPanelController::Instance()->actionAfterClose) << "and the shop leads nowhere after";
-    }
+    // On to a pack on offer, or else to the gem shop.
+    const auto shop = ShopPanelController::Instance();
+    EXPECT_EQ(shop || IsShown("StarterPackPanel") || IsShown("ProgressPackPanel"), leadsToShop)
+        << "level " << level;
+    if (shop) EXPECT_FALSE(shop->actionAfterClose) << "and the shop leads nowhere after";
     Stop();
   }
 }

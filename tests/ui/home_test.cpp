@@ -88,7 +88,17 @@ class HomeJourney : public GameTest {
     Start(save);
     choices_ = stage().Persistent().AddChild("Choices").Add<SkinChoices>();
     RunUntil([] { return HasLoaded(scene::kDecoration); });
+    // From level 6 the first arrival of a run may open the shop; most tests look past it.
+    if (closesShop && save.Level >= 6) {
+      RunFor(kSettle);
+      if (CanTap("Shop/Close")) {
+        Tap("Shop/Close");
+        RunFor(kSettle);
+      }
+    }
   }
+  bool closesShop = true;
+
   void GoTo(const char* scene, std::string_view button) {
     WaitFor(button);
     Tap(button);
@@ -131,6 +141,8 @@ class NewPlayer : public GameTest {};
 TEST_F(NewPlayer, BootsToTheHomeScreenPlaysAndComesBack) {
   Start();
   RunUntil([] { return HasLoaded(scene::kDecoration); });
+  // The first board's tutorial has journeys of its own.
+  Data().AddDoneTutorial("3_1_3");
   WaitFor("Play");
   EXPECT_EQ(Data().Level(), 1);
   EXPECT_FALSE(IsShown("Tasks")) << "a player of level 1 only has Play";
@@ -306,10 +318,13 @@ TEST_F(HomeJourney, ReachingLevel92GivesTheKeyToTheSecondBoardOnce) {
 
 TEST_F(HomeJourney, TheShopOpensByItselfAtMostOnceARun) {
   save.Level = 7;
+  closesShop = false;
   OpenHome();
   RunFor(kSettle);
   const std::string stamp = Prefs::GetString("FirstCheckOpenShop");
   EXPECT_NEAR(std::stod(stamp), GameNow(), 2);
+  Tap("Shop/Close");
+  RunFor(kSettle);
 
   Prefs::SetString("FirstCheckOpenShop", "0");
   GoTo(scene::kMerge, "Play");
