@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "meta/level/level_view.h"
 #include "ui/hud/button_event.h"
 #include "ui/hud/counter_label.h"
@@ -94,7 +95,7 @@ void TopBarController::OnClickCashExchange() {
 }
 
 void TopBarController::OnClickLevelBtn() {
-  // WIRE(SkinPanel): return while a furniture skin panel is open.
+  if (FindObject<DecorationSkinPanel>()) return;
   if (Data().Level() == kLastLevel) {
     Instantiate(The_end, ActiveScene());
     return;
