@@ -4,6 +4,7 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
@@ -24,6 +25,8 @@ constexpr double kTutorialBounceSeconds = 2;
 constexpr double kTileOverlapSeconds = 1;
 constexpr int kFirstTutorialPiece = 112;
 constexpr size_t kAffordableMark = 2;
+// The skin panel covers the lower part of the screen; the piece shows above it.
+constexpr float kClearOfSkinPanel = 260;
 
 float Now() { return static_cast<float>(Time::Now()); }
 
@@ -152,7 +155,10 @@ Routine DecorationItem::HandleFurnitureFocus(SkinChange change) {
     co_return;
   }
   const auto camera = CameraFurnitureFocus::Instance();
-  const float seconds = camera ? camera->Focus(*taskBubble) : 0;
+  // While its skin panel is open the piece stands clear of the panel.
+  const float seconds = !camera   ? 0
+                        : isFocus ? camera->FocusAbove(node(), kClearOfSkinPanel)
+                                  : camera->Focus(*taskBubble);
   if (change.skin == SkinChange::kFocusOnly && !change.shouldPlayAppear) {
     // WIRE(CharacterAI): if (auto character = CharacterAI::Instance()) character->Focus(*taskBubble);
   } else if (change.skin != SkinChange::kFocusOnly && change.shouldPlayAppear) {
@@ -230,6 +236,9 @@ Routine DecorationItem::ChangeSkin(int newSkin, bool shouldPlayAppear) {
 
 void DecorationItem::Update() {
   if (!isSelected) return;
+  // A second finger makes the press a pinch.
+  if (Stage::Current().GetInput().FingerCount(Stage::Current().Root()) > 1)
+    return OnDeselected(currentFinger);
   const float held = Now() - timeStamp;
   if (held > holdTrigger && !activeFingerHold && fingerHoldTemplate && holdLayer) {
     Node& marker = Instantiate(fingerHoldTemplate, *holdLayer);
@@ -265,7 +274,7 @@ bool DecorationItem::AcceptBubbleTap() {
 
 void DecorationItem::OnClickRenovateBtn() {
   if (!AcceptBubbleTap()) return;
-  if (auto camera = CameraFurnitureFocus::Instance()) camera->Focus(node());
+  if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusAbove(node(), kClearOfSkinPanel);
   // WIRE(CharacterAI): if (auto character = CharacterAI::Instance()) character->Focus(*taskBubble);
   StateMachine* canvas = FindMainCanvas(node());
   if (!canvas) return;

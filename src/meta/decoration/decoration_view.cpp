@@ -20,7 +20,8 @@ using theme::Tone;
 
 constexpr Vec2 kDepthAxis{0, 1};
 constexpr Vec2 kTaskBubbleSize{172, 172};
-constexpr Vec2 kRenovateBubbleSize{210, 112};
+constexpr Vec2 kRenovateBubbleSize{150, 78};
+constexpr float kRenovateTouchPadding = 16;
 constexpr float kHoldMarkerSize = 150;
 constexpr float kAppearSeconds = 0.45f, kDisappearSeconds = 0.3f;
 constexpr float kLongestRandomDelay = 1.2f;
@@ -134,11 +135,12 @@ Node& BuildTaskBubble(Node& bubbles, const RestaurantPiece& piece, DecorationIte
 Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, DecorationItem& item) {
   Node& bubble = theme::Card(bubbles, fmt::format("Renovate_{}", piece.id), kRenovateBubbleSize, "pill");
   bubble.At(piece.bubble - Vec2(0, kRenovateBubbleSize.y / 2));
-  theme::Picture(bubble, "ui_brush", {64, 64}).node().Anchor(anchor::kLeft).At(46, 0);
-  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(34), {80, 60});
-  item.decorationCount->node().At(28, 0);
-  theme::AlertBadge(bubble);
+  theme::Picture(bubble, "ui_brush", {50, 50}).node().Anchor(anchor::kLeft).At(36, 0);
+  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(28), {70, 50});
+  item.decorationCount->node().At(22, 0);
+  theme::AlertBadge(bubble).scale = Vec2(0.7f);
   theme::MakeButton(bubble).OnClick(item, &DecorationItem::OnClickRenovateBtn);
+  bubble.hitPadding = kRenovateTouchPadding;
   bubble.SetActive(false);
   return bubble;
 }

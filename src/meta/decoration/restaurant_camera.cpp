@@ -30,6 +30,10 @@ void CameraFurnitureFocus::FocusImmediately(const Node& target) {
 
 float CameraFurnitureFocus::Focus(const Node& target) { return FocusPosition(WorldPointOf(target)); }
 
+float CameraFurnitureFocus::FocusAbove(const Node& target, float lift) {
+  return FocusPosition(WorldPointOf(target) + Vec2(0, lift / camera->Zoom()));
+}
+
 float CameraFurnitureFocus::FocusPosition(Vec2 point) {
   Node& focus = *camera->follow;
   const float seconds = std::min(glm::distance(focus.position, point) / speed, 1.f);

@@ -18,6 +18,8 @@ class CameraFurnitureFocus : public Singleton<CameraFurnitureFocus> {
   // Answers how many seconds the glide takes.
   float Focus(const Node& target);
   float FocusPosition(Vec2 point);
+  // The same with the target `lift` stage pixels above the middle of the view, to stand clear of a panel.
+  float FocusAbove(const Node& target, float lift);
   Vec2 FocusPoint() const;
 
  private:
