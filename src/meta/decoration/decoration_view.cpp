@@ -84,8 +84,10 @@ Template<> SkinTemplate(const RestaurantPiece& piece, int skin, DecorationItem& 
                        piece.layer == RestaurantLayer::Rug;
     if (tiled) instance.Add<TileMapRenderer>();
     auto& animator = instance.Add<Animator>();
-    animator.AddState("Idle").LeaveWhen([](const Animator& a) { return a.GetBool(DecorationItem::IS_FOCUS); },
-                                        "Focus");
+    animator.AddState("Idle")
+        .LeaveWhen([](const Animator& a) { return a.GetBool(DecorationItem::IS_FOCUS); }, "Focus")
+        .Key(instance, Track::Scale, {{0, 1}})
+        .Key(instance, Track::Alpha, {{0, 1}});
     animator.AddState("Focus")
         .Loop()
         .LeaveWhen([](const Animator& a) { return !a.GetBool(DecorationItem::IS_FOCUS); }, "Idle")
@@ -112,13 +114,17 @@ Node& BuildTaskBubble(Node& bubbles, const RestaurantPiece& piece, DecorationIte
   bubble.pivot = anchor::kBottom;
   Node& look = bubble.AddChild("Look").Fill();
   theme::Picture(look, "speech_tail", {56, 44}).node().Anchor(anchor::kBottom).At(0, -8);
-  theme::Picture(look, "round_white", kTaskBubbleSize - Vec2(16)).node().At(0, -16);
+  theme::Picture(look, "circle_white", kTaskBubbleSize - Vec2(16)).node().At(0, -16);
   theme::Picture(look, "ui_hammer", {108, 108}).node().At(0, -18);
   theme::MakeButton(bubble).OnClick(item, &DecorationItem::OnClickTaskBtn);
 
   auto& animator = bubble.Add<Animator>();
-  animator.AddState("Idle").Loop().Key(look, Track::Y,
-                                       {{0, 0}, {0.8f, -10, Ease::InOut}, {1.6f, 0, Ease::InOut}});
+  // Each state sets every track, so that none is left halfway by the one before.
+  animator.AddState("Idle")
+      .Loop()
+      .Key(look, Track::Y, {{0, 0}, {0.8f, -10, Ease::InOut}, {1.6f, 0, Ease::InOut}})
+      .Key(look, Track::Scale, {{0, 1}})
+      .Key(look, Track::Rotation, {{0, 0}});
   // Bubbles that show up together pop in one after another.
   const float delay = kLongestRandomDelay * static_cast<float>(piece.id % kDelaySteps) / kDelaySteps;
   animator.AddState("RandomDelay")
