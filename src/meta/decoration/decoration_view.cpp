@@ -154,6 +154,7 @@ Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, Decoratio
 // A ring that fills under the finger while a long press is held.
 Node& BuildHoldMarker(Node& parent) {
   Node& marker = parent.AddChild("HoldMarker").Sized(Vec2(kHoldMarkerSize));
+  theme::Picture(marker, "circle_white", Vec2(kHoldMarkerSize)).node().alpha = 0.45f;
   Image& ring = theme::Picture(marker, "ring_white", Vec2(kHoldMarkerSize));
   ring.fill = Image::Fill::Radial;
   ring.fillAmount = 0;
