@@ -121,6 +121,21 @@ TEST_F(DecorationDataTest, UnlockingClearsTheAppliedSkinAndLocksPricedOnes) {
   EXPECT_THAT(log->heard, IsEmpty());
 }
 
+TEST_F(DecorationDataTest, TheLevelUpsRenovationReachesTheSaveWithTheLevelAndItsRewards) {
+  Start();
+  Decor().GetDecorationState(112)->skins = {0, 0, 1, 0};
+  Data().SetLevel(2);
+  Data().AddGold(500);
+  EXPECT_EQ(Decor().RenovateForLevel({.Level = 1, .FunitureID = "1_112_1"}), 112) << "four skins: choose one";
+  const GameData saved = OnDisk();
+  EXPECT_EQ(saved.Level, 2);
+  EXPECT_EQ(ToJson(saved.collectibles), ToJson(Save().collectibles));
+  EXPECT_EQ(saved.decorationStates.at(0).skins, (std::vector<int>{0, 1, -1, -1}));
+  EXPECT_EQ(Decor().RenovateForLevel({.Level = 2, .FunitureID = "3_343_1"}), 0)
+      << "two skins: nothing to choose";
+  EXPECT_EQ(Decor().RenovateForLevel({.Level = 3, .FunitureID = "3"}), 0);
+}
+
 TEST_F(DecorationDataTest, FurnitureReferencesNameAPieceAndMaybeASkin) {
   struct Case {
     std::string text;

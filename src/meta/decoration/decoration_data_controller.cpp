@@ -3,6 +3,7 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/records/number_text.h"
+#include "core/records/table_rows.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
@@ -96,6 +97,16 @@ void DecorationDataController::TrackChoice(int furnitureId, int skin) {
   Prefs::SetInt(againKey, skin);
   if (auto api = APIController::Instance())
     api->TrackFirstChoice(FirstChoiceTracking(fmt::format("1_{}_{}", furnitureId, skin), value));
+}
+
+int DecorationDataController::RenovateForLevel(const PlayerLevelData& finished) {
+  const FurnitureReference reference = ParseFurnitureReference(finished.FunitureID);
+  if (!reference.furnitureId) return 0;
+  UnlockDecoration(reference.furnitureId);
+  if (reference.skin < 0) return 0;
+  SetDecorationSkin(reference.furnitureId, reference.skin, false);
+  const DecorationState* state = GetDecorationState(reference.furnitureId);
+  return state && state->skins.size() > 2 ? reference.furnitureId : 0;
 }
 
 int DecorationDataController::GetActiveRestaurant() {

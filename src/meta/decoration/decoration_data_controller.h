@@ -13,6 +13,7 @@
 namespace mg {
 
 struct GameTask;
+struct PlayerLevelData;
 class TaskDetailPanel;
 
 // "decoration_data": one row per piece of furniture.
@@ -57,6 +58,10 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
   void UnlockDecoration(int furnitureId);
   // Applies the skin, tells the furniture, writes the save with an upload and tracks the choice.
   void SetDecorationSkin(int furnitureId, int skin, bool isTaskDecoration);
+  // The level-up's renovation: resets the piece that the finished level names and applies its skin, which
+  // writes the save. Call it once the new level and its rewards are in the record, so that all of them reach
+  // the save together. Answers the piece whose skin choice should open (one of more than two skins), or 0.
+  int RenovateForLevel(const PlayerLevelData& finished);
   int GetActiveRestaurant();
   // Takes the player to the restaurant, shows the task's furniture and opens the task's popup.
   void ShowTaskDetail(const GameTask& task);

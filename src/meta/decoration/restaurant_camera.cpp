@@ -35,6 +35,7 @@ float CameraFurnitureFocus::FocusAbove(const Node& target, float lift) {
 }
 
 float CameraFurnitureFocus::FocusPosition(Vec2 point) {
+  log::Info("FocusPosition ({}, {})", point.x, point.y);
   Node& focus = *camera->follow;
   const float seconds = std::min(glm::distance(focus.position, point) / speed, 1.f);
   tween::StopAll(focus);
