@@ -1,6 +1,9 @@
 // The restaurant as a world under a camera: the street and greenery, the three areas with all their
-// furniture, and the layers that others add to. A character walks in `standing`, among the furniture, on
-// `walkGrid`.
+// furniture, and the layers that others add to. A character is a child of `standing`, placed by its
+// `position` in layout coordinates, so that it sorts among the furniture by depth; it walks on `walkGrid`,
+// whose cells are in the same coordinates, between the WanderPoints. The camera keeps `camera->follow`, a
+// point of the world, in the middle of the view: drags, pinches and focusing move that point, so a camera
+// that should go with the character moves the point to it rather than replacing it.
 #pragma once
 
 #include <memory>
