@@ -4,16 +4,19 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/draw/particles.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
+#include "engine/tween/tween.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_skin_panel.h"
 #include "meta/decoration/piece_drawing.h"
 #include "meta/decoration/restaurant_camera.h"
 #include "meta/level/level_view.h"
 #include "ui/hud/top_bar_controller.h"
+#include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
@@ -25,6 +28,8 @@ constexpr double kTutorialBounceSeconds = 2;
 constexpr double kTileOverlapSeconds = 1;
 constexpr int kFirstTutorialPiece = 112;
 constexpr size_t kAffordableMark = 2;
+constexpr float kCelebrationPunch = 0.12f, kCelebrationSeconds = 0.45f;
+constexpr double kSparkleSeconds = 1.6;
 // The skin panel covers the lower part of the screen; the piece shows above it.
 constexpr float kClearOfSkinPanel = 260;
 
@@ -165,7 +170,10 @@ Routine DecorationItem::HandleFurnitureFocus(SkinChange change) {
     // WIRE(CharacterAI): if (auto character = CharacterAI::Instance()) character->OnDecorationCompleted(*taskBubble, seconds, change.isTaskDecoration);
   }
   co_await Seconds(seconds + kAfterCameraDelay);
-  if (change.skin > 0 && change.skin != skin) {
+  if (change.skin > 0 && change.skin == skin && change.shouldPlayAppear && activeSkin) {
+    // A previewed look that is now applied: it stands already, and greets its choice all the same.
+    Celebrate(*activeSkin);
+  } else if (change.skin > 0 && change.skin != skin) {
     StartRoutine(ChangeSkin(change.skin, change.shouldPlayAppear));
   } else if (change.skin == SkinChange::kFocusOnly && SavedSkin() != skin) {
     StartRoutine(ChangeSkin(SavedSkin(), change.shouldPlayAppear));
@@ -222,7 +230,7 @@ Routine DecorationItem::ChangeSkin(int newSkin, bool shouldPlayAppear) {
     animator->Play(shouldPlayAppear ? "Appear" : "Idle");
     animator->SetBool(IS_FOCUS, isFocus);
   }
-  if (shouldPlayAppear) PlaySfx("sfx_renovate");
+  if (shouldPlayAppear) Celebrate(instance, /*bounce=*/false);
   if (old) {
     if (shouldPlayAppear) {
       After(Seconds(kTileOverlapSeconds), [old] {
@@ -264,6 +272,17 @@ void DecorationItem::OnDeselected(const PointerEvent&) {
   if (activeFingerHold) activeFingerHold->Destroy();
   isSelected = false;
   timeStamp = Now();
+}
+
+void DecorationItem::Celebrate(Node& instance, bool bounce) {
+  PlaySfx("sfx_renovate");
+  if (bounce) tween::Punch(instance, kCelebrationPunch, kCelebrationSeconds);
+  const PieceDrawing* drawing = instance.Get<PieceDrawing>();
+  const Rect area = drawing ? drawing->Bounds() : Rect{};
+  Node& shower = theme::Sparkles(instance, area.Size()).node().At(area.Centre());
+  After(Seconds(kSparkleSeconds), [sparkles = Ref(&shower)] {
+    if (sparkles) sparkles->Destroy();
+  });
 }
 
 bool DecorationItem::AcceptBubbleTap() {

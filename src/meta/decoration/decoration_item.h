@@ -58,6 +58,8 @@ class DecorationItem : public Component, public IMessageHandle {
   bool AcceptBubbleTap();
   void ShowRenovateBubble();
   void SetFocusLook(bool focus);
+  // A sound and a shower of sparkles over a look that has just been chosen.
+  void Celebrate(Node& instance, bool bounce = true);
   int SavedSkin();
 
   int swapSerial_ = 0;  // Of the newest swap: an older one that finishes later leaves nothing behind.
