@@ -300,7 +300,7 @@ RestaurantWorld& BuildRestaurant(Node& scene) {
   AddScenery(layout, world, ground, *layers[static_cast<int>(RestaurantLayer::WallDecoration)]);
   for (const RestaurantPiece& piece : layout.pieces)
     world.furniture.push_back(&BuildFurniture(world, *layers[static_cast<int>(piece.layer)], piece));
-  world.walkGrid = layout.BuildWalkGrid();
+  world.walkGrid = layout.SharedWalkGrid();
   return world;
 }
 

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include "engine/data/record.h"
 #include "engine/host/host.h"
 #include "engine/path/walk_grid.h"
+#include "engine/scene/stage.h"
 
 namespace mg {
 namespace {
@@ -97,12 +99,17 @@ Color ToColour(std::string_view hex) {
 }  // namespace
 
 const RestaurantLayout& RestaurantLayout::Shipped() {
-  static const RestaurantLayout kShipped = [] {
+  // Kept with the stage, like the other assets that are read once.
+  struct Cache {
+    std::optional<RestaurantLayout> layout;
+  };
+  Cache& cache = Stage::Current().Shared<Cache>();
+  if (!cache.layout) {
     const auto text = ReadAsset(kLayoutFile);
     if (!text) throw std::runtime_error(fmt::format("{} is missing", kLayoutFile));
-    return Parse(*text);
-  }();
-  return kShipped;
+    cache.layout = Parse(*text);
+  }
+  return *cache.layout;
 }
 
 RestaurantLayout RestaurantLayout::Parse(std::string_view json) {
@@ -167,12 +174,32 @@ Rect RestaurantLayout::Extent() const {
 }
 
 std::shared_ptr<const WalkGrid> RestaurantLayout::BuildWalkGrid(float cellSize) const {
-  return std::make_shared<const WalkGrid>(Extent(), cellSize, [this](Vec2 point) {
-    const auto inside = [point](const Polygon& polygon) { return PolygonContains(polygon, point); };
-    if (std::ranges::none_of(areas, inside, &RestaurantArea::walkable)) return false;
-    return std::ranges::none_of(
-        pieces, [&](const RestaurantPiece& piece) { return std::ranges::any_of(piece.blocked, inside); });
+  // Each polygon with the rectangle around it, which rules most cells out at once.
+  struct Outline {
+    const Polygon* polygon;
+    Rect bounds;
+  };
+  const auto outline = [](const Polygon& polygon) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : polygon) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return Outline{&polygon, bounds};
+  };
+  std::vector<Outline> walkable, blocked;
+  for (const RestaurantArea& area : areas) walkable.push_back(outline(area.walkable));
+  for (const RestaurantPiece& piece : pieces) {
+    for (const Polygon& polygon : piece.blocked) blocked.push_back(outline(polygon));
+  }
+  return std::make_shared<const WalkGrid>(Extent(), cellSize, [&](Vec2 point) {
+    const auto inside = [point](const Outline& each) {
+      return each.bounds.Contains(point) && PolygonContains(*each.polygon, point);
+    };
+    return std::ranges::any_of(walkable, inside) && std::ranges::none_of(blocked, inside);
   });
+}
+
+std::shared_ptr<const WalkGrid> RestaurantLayout::SharedWalkGrid() const {
+  if (!walkGrid_) walkGrid_ = BuildWalkGrid();
+  return walkGrid_;
 }
 
 bool PolygonContains(const Polygon& polygon, Vec2 point) {

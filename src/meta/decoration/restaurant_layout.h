@@ -52,7 +52,7 @@ struct ScenerySprite {
 
 class RestaurantLayout {
  public:
-  // The shipped layout, read at the first call. Throws when it is missing or malformed.
+  // The shipped layout, read at the first call on a stage. Throws when it is missing or malformed.
   static const RestaurantLayout& Shipped();
   // Throws JsonError.
   static RestaurantLayout Parse(std::string_view json);
@@ -76,9 +76,14 @@ class RestaurantLayout {
   std::string PieceSprite(int id, int skin) const;
   // The walkable polygons of all areas less the blocked polygons of all pieces, in cells of `cellSize`.
   std::shared_ptr<const WalkGrid> BuildWalkGrid(float cellSize = kWalkCell) const;
+  // The same, built once and shared by every restaurant loaded on this layout.
+  std::shared_ptr<const WalkGrid> SharedWalkGrid() const;
   Rect Extent() const;  // Of the walkable ground.
 
   static constexpr float kWalkCell = 16;
+
+ private:
+  mutable std::shared_ptr<const WalkGrid> walkGrid_;
 };
 
 bool PolygonContains(const Polygon& polygon, Vec2 point);
