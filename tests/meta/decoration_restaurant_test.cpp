@@ -1,10 +1,13 @@
+#include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "engine/path/walk_grid.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_item.h"
 #include "meta/decoration/decoration_skin_panel.h"
@@ -186,6 +189,36 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   EXPECT_EQ(Find(fmt::format("Renovate_{}", kTable)).GetInChildren<Label>()->GetText(), "2/3");
   Tap("Back");
   EXPECT_FALSE(IsShown(fmt::format("Renovate_{}", kTable)));
+}
+
+TEST_F(RestaurantTest, BannersLiftTheBottomBarsAndTheFirstCloseOfTheMenuBoardRecordsTheRatingPrompt) {
+  Open([](GameData& save) { SetSkins(save, 113, {0, 1, -1, -1}); });
+  Tap("Decorate");
+  Broadcast(Msg::OnBannerStateChange, true);
+  EXPECT_EQ(Find("MenuBar").position.y, -MenuDecorationState::kBottomWithBanner);
+  Broadcast(Msg::OnBannerStateChange, false);
+  EXPECT_EQ(Find("MenuBar").position.y, -MenuDecorationState::kBottomWithoutBanner);
+
+  Broadcast(Msg::ActiveSelectSkin, 113);
+  RunFor(kSwap);
+  Broadcast(Msg::OnBannerStateChange, true);
+  EXPECT_EQ(Find("SkinBar").position.y, -DecorationSkinPanel::kBottomWithBanner);
+  EXPECT_FALSE(Data().IsDoneTutorial(DecorationSkinPanel::kRateUsTutorial));
+  Tap("SkinBar/Close");
+  EXPECT_TRUE(Data().IsDoneTutorial(DecorationSkinPanel::kRateUsTutorial));
+  EXPECT_TRUE(IsShown(fmt::format("Renovate_{}", 113))) << "opened from the menu, it goes back there";
+}
+
+TEST_F(RestaurantTest, TheProgressDisplayCountsTheLevelsDoneTasks) {
+  Open();
+  DecorationBtn& progress = Instantiate(BuildDecorationBtn, ActiveScene());
+  EXPECT_EQ(progress.tmp->GetText(), "0/1");
+  EXPECT_EQ(progress.sprProcess->fillAmount, 0);
+  Data().GetGameData().DoneTasks.push_back(Data().GetPlayerLevelData(1)->TaskRequire.at(0));
+  progress.node().SetActive(false);
+  progress.node().SetActive(true);
+  EXPECT_EQ(progress.tmp->GetText(), "1/1");
+  EXPECT_EQ(progress.sprProcess->fillAmount, 1);
 }
 
 TEST_F(RestaurantTest, AClaimedTaskRenovatesItsPieceEvenWhenTheSceneGoesDuringTheWait) {
