@@ -100,6 +100,7 @@ class PrizeWheelTest : public GameTest {
       const auto scenes = SceneController::Instance();
       return scenes && scenes->currentScene == scene::kDecoration && !scenes->isLoading;
     });
+    PassOpeningStory();
     PrizeWheelController::Open();
     WaitFor("Spin");
   }

@@ -164,6 +164,7 @@ TEST_F(ThreadedOnlineTest, ADeadSlowOrBabblingServerDoesNotHoldThePlayerUp) {
       server.Stop();
     }
     Start();
+    PassOpeningStory();
     WaitFor("Play", 30);
     Data().AddDoneTutorial("3_1_3");  // the first board's tutorial would hold the player up here
     Tap("Play");

@@ -21,6 +21,7 @@ class PushNotificationTest : public GameTest {
   void StartAt(int hour, int minute) {
     options.now = DateTime(2027, 3, 1, hour, minute);
     Start();
+    PassOpeningStory();
     WaitFor("Play");
     RunFor(8);
   }
@@ -94,6 +95,7 @@ TEST_F(PushNotificationTest, TheMorningReminderFollowsTheFreeOfferOfTheSameDay) 
     SCOPED_TRACE(fmt::format("{}:{:02} after the offer of day {}", c.hour, c.minute, c.offerDay));
     options.now = DateTime(2027, 3, 1, c.hour, c.minute);
     Start();
+    PassOpeningStory();
     WaitFor("Play");
     Prefs::SetInt("Get_Free", c.offerDay);
     EXPECT_EQ(Push().ShouldPushNormalMorningNotification(), c.sent);

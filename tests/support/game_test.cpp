@@ -4,6 +4,13 @@
 
 namespace mg {
 
+void GameTest::PassOpeningStory() {
+  // Only the first arrival of a new game has it.
+  if (!driver().WaitUntil([this] { return CanTap("Skip"); }, 3)) return;
+  Tap("Skip");
+  RunFor(1);
+}
+
 void GameTest::Start(const GameData& save) {
   Stop();
   {

@@ -14,6 +14,8 @@ class GameTest : public DrivenTest {
   void Start() { Launch(RegisterScenes); }
   // The same for a returning player, with this as the saved game.
   void Start(const GameData& save);
+  // A new game opens on its story; this skips it, as an impatient player would, and does nothing later.
+  void PassOpeningStory();
 };
 
 }  // namespace mg

@@ -141,6 +141,7 @@ class NewPlayer : public GameTest {};
 TEST_F(NewPlayer, BootsToTheHomeScreenPlaysAndComesBack) {
   Start();
   RunUntil([] { return HasLoaded(scene::kDecoration); });
+  PassOpeningStory();
   // The first board's tutorial has journeys of its own.
   Data().AddDoneTutorial("3_1_3");
   WaitFor("Play");
@@ -275,6 +276,14 @@ TEST_F(HomeJourney, AfterTheLastLevelTheStoryEndsAndPlayStillLeadsToTheBoard) {
   save.Day = 1;  // long passed, and never to be claimed now
   OpenHome();
   EXPECT_EQ(Data().Level(), 169);
+  // The last piece asks for its look first, and the end of the story waits behind it.
+  WaitFor("SkinBar/Close");
+  Tap("SkinBar/Close");
+  RunFor(kSettle);
+  // Closing the look offers a pack, when one is on offer.
+  if (CanTap("StarterPackPanel/Close")) Tap("StarterPackPanel/Close");
+  RunFor(kSettle);
+  Tap("Level");
   WaitFor("TheEnd/Ok");
   Tap("TheEnd/Ok");
   RunFor(kSettle);

@@ -39,6 +39,7 @@ class FirstBoardTutorialTest : public GameTest {
  protected:
   void OpenNewGame() {
     Start();
+    PassOpeningStory();
     WaitFor("Play");
     Tap("Play");
     RunUntil(OnBoard);
@@ -112,14 +113,15 @@ TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItP
   RunFor(kBeat);
   EXPECT_EQ(GamePlayController::Instance()->GetItemHolder(Point("3_3"))->GetChildIngameItemData()->ID,
             "1_1_1");
-  EXPECT_TRUE(FunnelSteps().empty());
+  EXPECT_THAT(FunnelSteps(), testing::ElementsAre("1_game_start")) << "the opening story came first";
 
   for (int step = 1; step < kSteps; ++step) {
     Follow(step);
     RunFor(kBeat);
   }
   RunFor(kBeat);
-  EXPECT_THAT(FunnelSteps(), testing::ElementsAre("3_merge_1stItem", "4_tap_fridge", "5_order_level1"));
+  EXPECT_THAT(FunnelSteps(),
+              testing::ElementsAre("1_game_start", "3_merge_1stItem", "4_tap_fridge", "5_order_level1"));
   EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
   ExpectFreeToPlay();
 }
@@ -133,6 +135,8 @@ TEST_P(QuitTutorialTest, AndStartingAgainLeavesNothingPausedOrCovered) {
     RunFor(kBeat);
   }
   Restart();
+  // Once the first order is served, the level rises on arrival and its piece asks for a look.
+  if (driver().WaitUntil([this] { return CanTap("SkinBar/Close"); }, 5)) Tap("SkinBar/Close");
   WaitFor("Play");
   Tap("Play");
   RunUntil(OnBoard);

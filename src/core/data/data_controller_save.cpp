@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
+#include "meta/decoration/decoration_data_controller.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "meta/orders/daily_tasks_manager.h"
 #include "monetization/ads/ads_controller.h"
@@ -82,7 +83,7 @@ void DataController::SaveAsFreshStart() {
 void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
-  // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
+  if (auto decor = DecorationDataController::Instance()) decor->LoadData();
   if (auto classes = PlayerClassifyController::Instance()) classes->LoadData();
   if (auto ads = AdsController::Instance()) ads->LoadAdsData();
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
@@ -196,7 +197,7 @@ void DataController::AdoptRecord(GameData record) {
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
   DailyTasksManager::Instance()->SetUpListItemTaskRequiredType();
-  // WIRE(DecorationDataController): if (auto decor = DecorationDataController::Instance()) decor->LoadData();
+  if (auto decor = DecorationDataController::Instance()) decor->LoadData();
   // The kept level follows the record, so that the next launch does not take it for a damaged one.
   SaveAsFreshStart();
 }

@@ -8,6 +8,7 @@
 #include "engine/host/random.h"
 #include "engine/path/path_agent.h"
 #include "engine/scene/time.h"
+#include "meta/decoration/decoration_data_controller.h"
 
 namespace mg {
 namespace {
@@ -127,7 +128,8 @@ Routine CharacterAI::Celebrate(Vec2 furniture, float moveTime, bool shouldFocusN
   isMovementLocked = false;
   const auto data = DataController::Instance();
   if (shouldFocusNextTask && data && !data->ListGameCurrentTasks.empty()) {
-    // WIRE(DecorationDataController): DecorationDataController::Instance()->FocusTask(*data->ListGameCurrentTasks.back());
+    if (auto decor = DecorationDataController::Instance())
+      decor->FocusTask(*data->ListGameCurrentTasks.back());
   }
 }
 

@@ -3,11 +3,13 @@
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
+#include "core/records/number_text.h"
 #include "core/scenes/scene_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/scene/stage.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
+#include "meta/decoration/restaurant_layout.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
 #include "services/firebase/firebase_service_controller.h"
@@ -90,13 +92,15 @@ void PanelLevelController::ShowMilestone(const MilestonesData& milestone) {
   ShowPrize(milestone.Rewards, milestone.IconID);
 }
 
-void PanelLevelController::ShowPrize(const RewardList& rewards, [[maybe_unused]] const std::string& iconId) {
+void PanelLevelController::ShowPrize(const RewardList& rewards, const std::string& iconId) {
   Contain->DestroyChildren();
   for (const KeyValue& reward : rewards) {
     Instantiate(pfItemReward, *Contain)
         .SetUpData("icon_" + reward.Key, Loc("name_" + reward.Key), true, reward.Value);
   }
-  // WIRE(RestaurantLayout): imgLevelIcon shows the renovated look of the piece iconId.
+  const std::optional<int> piece = TryParseInt(iconId);
+  const std::string look = piece ? RestaurantLayout::Shipped().PieceSprite(*piece, 1) : std::string();
+  if (HasSprite(look)) imgLevelIcon->SetSprite(look);
 }
 
 void PanelLevelController::OnBtnLevelUpClick() {

@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
+#include "meta/decoration/decoration_data_controller.h"
 #include "meta/tasks/task_cells.h"
 #include "meta/tasks/task_display.h"
 #include "meta/tasks/task_view.h"
@@ -57,13 +58,14 @@ void MarkDone(const std::string& id) {
 // The skin goes into the record now, to be saved with the claim. It is shown once the rewards have flown,
 // whether or not the popup is still there.
 void ApplySkin(const GameTask& task) {
-  const std::vector<int> parts = SplitNumbers(task.FunitureID);
-  if (parts.size() <= 2) return;
-  const int furniture = parts[1], skin = parts[2];
-  for (DecorationState& state : Data().GetGameData().decorationStates) {
-    if (state.id == furniture) state.SetSkin(skin);
-  }
-  // WIRE(DecorationDataController): Data().AfterEvenIfHidden(RealSeconds(kFlightSeconds), [=] { DecorationDataController::Instance()->SetDecorationSkin(furniture, skin, true); });
+  const FurnitureReference reference = ParseFurnitureReference(task.FunitureID);
+  if (reference.skin < 0) return;
+  const auto decorations = DecorationDataController::Instance();
+  if (DecorationState* state = decorations->GetDecorationState(reference.furnitureId))
+    state->SetSkin(reference.skin);
+  decorations->AfterEvenIfHidden(RealSeconds(kFlightSeconds), [decorations, reference] {
+    decorations->SetDecorationSkin(reference.furnitureId, reference.skin, true);
+  });
 }
 
 void FlyItem(const std::string& itemId, Vec2 from, Vec2 to) {

@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "engine/ui/button.h"
+#include "meta/decoration/decoration_data_controller.h"
 #include "meta/tasks/task_display.h"
 #include "meta/tasks/task_panel_controller.h"
 
@@ -31,11 +32,11 @@ void TaskItemController::OnBtnFinishClick() {
   BtnFinish->SetInteractable(false);
   PlaySfx(sfx_task_complete);
   CloseList();
-  // WIRE(DecorationDataController): DecorationDataController::Instance()->ShowTaskDetail(*gameTask);
+  DecorationDataController::Instance()->ShowTaskDetail(*gameTask);
 }
 
 void TaskItemController::OnBtnGoClick() {
-  // WIRE(DecorationDataController): DecorationDataController::Instance()->FocusTask(*gameTask);
+  DecorationDataController::Instance()->FocusTask(*gameTask);
   CloseList();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "monetization/shop/shop_rules.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/energy/energy_view.h"
@@ -64,7 +65,7 @@ void CashExchangeController::OnBtnExchangeClick() {
   FirebaseServiceController::Instance()->LogSpend("gem", gems, "gem_spend_coin_convert");
   FirebaseServiceController::Instance()->LogEarn("coin", coins, "coin_earn_gem_convert");
   SetUp();
-  // WIRE(SkinElement): for (SkinElement* cell : FindObjects<SkinElement>()) cell->SetUpData();
+  for (SkinElement* cell : FindObjects<SkinElement>()) cell->SetUpData();
 }
 
 void CashExchangeController::OnHide() { theme::ClosePopup(node()); }

@@ -17,6 +17,7 @@
 #include "ui/hud/top_bar_controller.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -118,8 +119,8 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   AddDecorate(home, bottom);
   AddLeftColumn(state);
   AddRightColumn(home, state);
-  // WIRE(GreetingTutorialState): home.firstRunTutorialTemplate = the template of the first-run tutorial;
-  // WIRE(StoryState): home.storyOpenRes2Template = the template of the story of the second area;
+  home.firstRunTutorialTemplate = BuildOpeningStory;
+  home.storyOpenRes2Template = BuildSecondAreaStory;
   return home;
 }
 

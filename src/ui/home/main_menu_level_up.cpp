@@ -9,6 +9,9 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
+#include "meta/character/character_ai.h"
+#include "meta/decoration/decoration_data_controller.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "meta/rewards/reward_panel_controller.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "platform/analytics.h"
@@ -42,12 +45,6 @@ void FlyToQueue(const std::string& itemId, Vec2 from, const Node* queue) {
       .OnComplete(prop, [&prop] { prop.Destroy(); });
 }
 
-DecorationState* FindFurniture(int id) {
-  std::vector<DecorationState>& states = Data().GetGameData().decorationStates;
-  const auto found = std::ranges::find(states, id, &DecorationState::id);
-  return found == states.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 std::string LevelEventName(const std::string& prefix, int level) {
@@ -70,7 +67,7 @@ Routine MainMenuState::CheckFinishAllTask() {
     if (const int furniture = LevelUp(*finished)) {
       Broadcast(Msg::ActiveSelectSkin, furniture);
       co_await RealSeconds(kStepSeconds);
-      // WIRE(SkinPanel): if (auto* panel = FindObject<DecorationSkinPanel>()) panel->callBackWhenClose = true;
+      if (auto* panel = FindObject<DecorationSkinPanel>()) panel->callBackWhenClose = true;
     }
     const auto topBar = TopBarController::Instance();
     if (topBar && finished->FunitureID == kLastRenovation) topBar->OnClickLevelBtn();
@@ -87,7 +84,7 @@ int MainMenuState::LevelUp(const PlayerLevelData& finished) {
   data.ReCheckGameTask();
   for (int time = 0; time < data.x2Rewards; ++time) ClaimReward(finished.Rewards);
   data.x2Rewards = 1;
-  const int skinChoice = RenovateFurniture(finished.FunitureID);
+  const int skinChoice = RenovateFurniture(finished);
   // One save for all of it, written in the frame of the change: none holds the new level without the
   // rewards and the furniture of the old one.
   data.SaveData(false);
@@ -117,18 +114,9 @@ void MainMenuState::ClaimReward(const RewardList& rewards) {
   LogLevelEvent("WIN_", Data().Level() - 1);
 }
 
-int MainMenuState::RenovateFurniture(const std::string& funitureId) {
-  const std::vector<int> parts = SplitNumbers(funitureId);
-  if (parts.size() < 2) return 0;
-  const int furniture = parts[1];
-  // WIRE(DecorationDataController): DecorationDataController::Instance()->UnlockDecoration(furniture);
-  if (parts.size() < 3) return 0;
-  const int skin = parts[2];
-  // The skin goes into the record at once, to be saved with the level.
-  DecorationState* state = FindFurniture(furniture);
-  if (state) state->SetSkin(skin);
-  // WIRE(DecorationDataController): DecorationDataController::Instance()->SetDecorationSkin(furniture, skin, false);
-  return state && state->skins.size() > 2 ? furniture : 0;
+int MainMenuState::RenovateFurniture(const PlayerLevelData& finished) {
+  const auto decor = DecorationDataController::Instance();
+  return decor ? decor->RenovateForLevel(finished) : 0;
 }
 
 bool MainMenuState::GiveSecondBoardKey() {
@@ -143,7 +131,7 @@ bool MainMenuState::GiveSecondBoardKey() {
 }
 
 Vec2 MainMenuState::FlightStart() const {
-  // WIRE(CharacterAI): if (auto posy = CharacterAI::Instance()) return posy->node().WorldPosition();
+  if (auto posy = CharacterAI::Instance()) return posy->node().WorldPosition();
   return rewardSpawn ? rewardSpawn->WorldPosition() : node().WorldPosition();
 }
 

@@ -18,6 +18,7 @@
 #include "services/api/api_controller.h"
 #include "services/backend/zelt_analytics.h"
 #include "services/firebase/firebase_service_controller.h"
+#include "services/signin/account_transaction_controller.h"
 #include "ui/home/level_events.h"
 #include "ui/hud/button_event.h"
 #include "ui/hud/place_tutorial.h"
@@ -173,8 +174,7 @@ void MainMenuState::CheckShowStory_OpenRes2() { PlaceTutorialOnce(kSecondAreaSto
 void MainMenuState::ShowRateUsPopup() { RateUsController::Spawn(ActiveScene(), /*forceSpawn=*/true); }
 
 void MainMenuState::ShowLoginPanel() {
-  // WIRE(AccountTransactionController): if (AccountTransactionController::IsLoggedIn()) return;
-  // WIRE(SignInPanels): open the sign-in panel.
+  if (auto accounts = AccountTransactionController::Instance()) accounts->SpawnLoginPanel();
 }
 
 void MainMenuState::CallBackShowRelax() {

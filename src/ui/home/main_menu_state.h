@@ -73,7 +73,7 @@ class MainMenuState : public Singleton<MainMenuState>, public IMessageHandle {
   bool TryOpenShopOnce();
   // Each answers the furniture whose skin choice is to open, or 0.
   int LevelUp(const PlayerLevelData& finished);
-  int RenovateFurniture(const std::string& funitureId);
+  int RenovateFurniture(const PlayerLevelData& finished);
   bool GiveSecondBoardKey();
   Vec2 FlightStart() const;
   StateMachine* Machine() const;

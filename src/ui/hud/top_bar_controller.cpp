@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "meta/level/level_view.h"
 #include "monetization/shop/shop_panel_controller.h"
 #include "ui/energy/cash_exchange_controller.h"
@@ -94,7 +95,7 @@ void TopBarController::OnClickEnergyBtn() { UIController::Instance()->ShowBuyEne
 void TopBarController::OnClickCashExchange() { CashExchangeController::Open(); }
 
 void TopBarController::OnClickLevelBtn() {
-  // WIRE(SkinPanel): return while a furniture skin panel is open.
+  if (FindObject<DecorationSkinPanel>()) return;
   if (Data().Level() == kLastLevel) {
     Instantiate(The_end, ActiveScene());
     return;

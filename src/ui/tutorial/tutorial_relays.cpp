@@ -1,4 +1,11 @@
 #include "ui/tutorial/tutorial_relays.h"
+#include "meta/character/character_ai.h"
+#include "meta/decoration/decoration_item.h"
+#include "meta/decoration/restaurant_camera.h"
+#include "meta/decoration/restaurant_world.h"
+#include "monetization/shop/daily_offer_element.h"
+#include "ui/energy/buy_energy_controller.h"
+#include "ui/home/main_menu_state.h"
 
 #include "board/game_play_controller.h"
 #include "board/grid/holder.h"
@@ -271,7 +278,7 @@ void RechargeTutorial::OnClickBtnRecharge() {
 }
 
 void RechargeTutorial::OnClickBtnRechargeGem() {
-  // WIRE(BuyEnergyController): if (auto* popup = Stage::Current().ActiveScene().GetInChildren<BuyEnergyController>()) popup->OnBtngemClick();
+  if (auto popup = BuyEnergyController::Instance()) popup->OnBtngemClick();
   EndStep(*this);
 }
 
@@ -293,11 +300,11 @@ void TopBarTutorial::OnClickLevelBtn() { PressLevelButton(); }
 // ---- The restaurant.
 
 void SetTargetCamera::Start() {
-  // WIRE(CameraFurnitureFocus): if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusPosition(targetPos);
+  if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusPosition(targetPos);
 }
 
 void InstructionTaskTutorial::Start() {
-  // WIRE(CameraFurnitureFocus): if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusPosition(targetPos);
+  if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusPosition(targetPos);
 }
 
 void InstructionTaskTutorial::OnClickTaskBtn() {
@@ -306,11 +313,11 @@ void InstructionTaskTutorial::OnClickTaskBtn() {
 }
 
 void SetCharacterTargetTutorial::Start() {
-  // WIRE(CharacterAI): if (auto character = CharacterAI::Instance()) character->Focus(characterTarget);
+  if (auto character = CharacterAI::Instance()) character->Focus(characterTarget);
 }
 
 void ShowRes2Tutorial::Start() {
-  // WIRE(CharacterAI): if (auto character = CharacterAI::Instance()) character->OnDisplayCharacterOnTaskPos();
+  if (auto character = CharacterAI::Instance()) character->OnDisplayCharacterOnTaskPos();
 }
 
 void FocusFurnitureTutorial::Start() {
@@ -321,25 +328,23 @@ void DecorationSkinTutorial::OnClickSkin() {
   Broadcast(Msg::OnChangeFurnitureSkin, SkinChange{furnitureId, skin, false, false});
 }
 
-void RenovateBtnTutorial::Start() {
-  // WIRE(DecorationItem): decorationItems = Stage::Current().ActiveScene().GetAllInChildren<DecorationItem>(true);
-}
-
 void RenovateBtnTutorial::OnClickRenovate() {
-  // WIRE(DecorationItem): for (DecorationItem* item : decorationItems) if (item && item->id == furnitureId) { item->OnClickRenovateBtn(); break; }
+  const auto world = RestaurantWorld::Instance();
+  if (DecorationItem* item = world ? world->FindFurniture(furnitureId) : nullptr) item->OnClickRenovateBtn();
 }
 
 void MainMenuTutorial::Start() {
-  // WIRE(MainMenuState): if (auto home = MainMenuState::Instance()) home->goBtnDecoration->SetActive(Data().IsDoneTask("0_2_1"));
+  if (auto home = MainMenuState::Instance(); home && home->decorationBtn)
+    home->decorationBtn->SetActive(Data().IsDoneTask("0_2_1"));
 }
 
 void MainMenuTutorial::OnClickPlayBtn() {
   if (TutorialStep == 2) LogFunnel("7_backmerge_level2");
-  // WIRE(MainMenuState): if (auto home = MainMenuState::Instance()) home->OnClickStartBtn();
+  if (auto home = MainMenuState::Instance()) home->OnClickStartBtn();
 }
 
 void MainMenuTutorial::OnClickDecorationBtn() {
-  // WIRE(MainMenuState): if (auto home = MainMenuState::Instance()) home->OnClickDecorationBtn();
+  if (auto home = MainMenuState::Instance()) home->OnClickDecorationBtn();
 }
 
 void TaskPanelTutorial::OnClickFinishTask() {
@@ -362,11 +367,13 @@ void ShopTutorial::OnClickBtnShop() {
 }
 
 void ShopTutorial::OnClickFreeSupply() {
-  // WIRE(DailyOfferElement): for (DailyOfferElement* row : Stage::Current().ActiveScene().GetAllInChildren<DailyOfferElement>()) if (row->node().tag == kFreeSupplyTag) { row->OnClickFreeBtn(); break; }
+  for (DailyOfferElement* row : FindObjects<DailyOfferElement>()) {
+    if (row->adsName == "Get_Free") return row->OnClickFreeBtn();
+  }
 }
 
 void ShopTutorial::OnTabClick() {
-  // WIRE(ShopPanelController): what a tab tap does in the shop's tutorial is still to be chosen; it finds the panel and changes nothing.
+  // The shop's tabs only scroll its list, which the tutorial leaves where it is.
 }
 
 }  // namespace mg

@@ -221,9 +221,6 @@ class RenovateBtnTutorial : public Component {
  public:
   int furnitureId = 0;
   void OnClickRenovate();
-
- private:
-  void Start() override;
 };
 
 class MainMenuTutorial : public Component {

@@ -89,9 +89,9 @@ class TutorialScript {
 };
 
 // The stories: full-screen pages whose text is revealed letter by letter.
-// WIRE(MainMenuState): on the first end of loading, if (PlaceTutorialOnce("10000000", BuildOpeningStory)) FirebaseServiceController::Instance()->LogUserGuideByStep("1_game_start");
+// The home screen places the opening story ("10000000") on the first arrival, and the second area's
+// ("Story_OpenRes2") when the skin panel of its first piece closes.
 Node& BuildOpeningStory(Node& parent);
-// WIRE(MainMenuState): from the skin panel of furniture 109, PlaceTutorialOnce("Story_OpenRes2", BuildSecondAreaStory);
 Node& BuildSecondAreaStory(Node& parent);
 // WIRE(TaskPanelController): the task list's templates, set where it is built (tutorial12000000), and those of
 // the task detail (tutorial0_1_1_1, tutorial13000000, tutorial15000000, tutorial17000000) have no scripts

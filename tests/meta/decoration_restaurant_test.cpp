@@ -1,0 +1,346 @@
+#include "core/bus/message_manager.h"
+#include "core/data/data_controller.h"
+#include "core/data/save_file.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/image.h"
+#include "engine/path/walk_grid.h"
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "meta/decoration/decoration_btn.h"
+#include "meta/decoration/decoration_data_controller.h"
+#include "meta/decoration/decoration_item.h"
+#include "meta/decoration/decoration_skin_panel.h"
+#include "meta/decoration/piece_drawing.h"
+#include "meta/decoration/restaurant_layout.h"
+#include "meta/decoration/restaurant_world.h"
+#include "meta/missions/daily_missions_controller.h"
+#include "meta/tasks/task_detail_panel.h"
+#include "tests/support/game_test.h"
+
+namespace mg {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int kCounter = 112;   // Standing, level 1's piece.
+constexpr int kTable = 103;     // Standing; skins cost 0, 0, 40 and 75.
+constexpr int kFloor = 101;     // Tiles the café's ground.
+constexpr int kDoorWall = 102;  // Task 1_4_1 renovates it with skin 1.
+constexpr double kSwap = 2;     // Enough for a camera glide, the wait after it and an animation.
+
+class RestaurantTest : public GameTest {
+ protected:
+  // Starts a game whose furniture states are set by `prepare`, in the restaurant.
+  void Open(const std::function<void(GameData&)>& prepare = {}) {
+    Start();
+    InRestaurant();
+    PassOpeningStory();
+    if (!prepare) return;
+    prepare(Data().GetGameData());
+    Data().SaveData(false);
+    Restart();
+    InRestaurant();
+  }
+  void InRestaurant() {
+    RunUntil([] { return RestaurantWorld::Instance() && !SceneController::Instance()->isLoading; });
+    RunFor(0.5);
+  }
+  static DecorationState& State(int id) {
+    return *DecorationDataController::Instance()->GetDecorationState(id);
+  }
+  static void SetSkins(GameData& save, int id, std::vector<int> skins) {
+    for (DecorationState& state : save.decorationStates) {
+      if (state.id == id) state.skins = skins;
+    }
+  }
+  static DecorationItem& Piece(int id) { return *RestaurantWorld::Instance()->FindFurniture(id); }
+  // The looks that the piece has standing, oldest first.
+  static std::vector<std::string> Looks(int id) {
+    std::vector<std::string> looks;
+    for (Node* child : Piece(id).node().Children()) {
+      if (const PieceDrawing* drawing = child->Get<PieceDrawing>()) looks.push_back(drawing->sprite->name);
+    }
+    return looks;
+  }
+  GameData OnDisk() { return SaveFile::Decode(host().Data().Read("data.dat").value_or("")); }
+  static std::vector<int> SavedSkins(const GameData& save, int id) {
+    for (const DecorationState& state : save.decorationStates) {
+      if (state.id == id) return state.skins;
+    }
+    return {};
+  }
+  static int SavedSkin(const GameData& save, int id) { return SkinOf(SavedSkins(save, id)); }
+  static int SkinOf(std::vector<int> skins) {
+    DecorationState state;
+    state.skins = std::move(skins);
+    return state.Skin();
+  }
+  static bool PanelIsOpen() { return FindObject<DecorationSkinPanel>() != nullptr; }
+  static Camera& View() { return *RestaurantWorld::Instance()->camera; }
+  Vec2 PieceOnScreen(int id) { return driver().Locate(fmt::format("Furniture_{}/Skin", id)); }
+};
+
+TEST_F(RestaurantTest, PiecesShowTheirSavedLookAndAnAppliedSkinSwapsInAfterTheCamera) {
+  Open([](GameData& save) { SetSkins(save, kCounter, {0, 0, 1, -1}); });
+  EXPECT_THAT(Looks(kCounter), ElementsAre("counter.bistro"));
+  EXPECT_THAT(Looks(kFloor), ElementsAre("floor_checker.worn")) << "nothing applied shows the worn look";
+
+  TakeSounds();
+  DecorationDataController::Instance()->SetDecorationSkin(kFloor, 1, false);
+  RunFor(0.2);
+  EXPECT_THAT(Looks(kFloor), ElementsAre("floor_checker.worn")) << "the camera goes first";
+  EXPECT_TRUE(driver().WaitUntil([] { return Looks(kFloor).size() == 2; }, kSwap));
+  EXPECT_THAT(Looks(kFloor), ElementsAre("floor_checker.worn", "floor_checker.bakery"))
+      << "tiles are laid over the old ones";
+  EXPECT_THAT(TakeSounds(), Contains("sfx_renovate"));
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kFloor), ElementsAre("floor_checker.bakery"));
+
+  DecorationDataController::Instance()->SetDecorationSkin(kCounter, 3, false);
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kCounter), ElementsAre("counter.seaside"));
+  EXPECT_EQ(SavedSkin(OnDisk(), kCounter), 3);
+}
+
+TEST_F(RestaurantTest, OfOverlappingSwapsOnlyTheLastLeavesALook) {
+  Open();
+  for (const int id : {kTable, kFloor}) {
+    DecorationItem& piece = Piece(id);
+    piece.StartRoutine(piece.ChangeSkin(1, false));
+    piece.StartRoutine(piece.ChangeSkin(2, true));
+    piece.StartRoutine(piece.ChangeSkin(3, false));
+    RunFor(kSwap);
+    EXPECT_EQ(Looks(id).size(), 1u) << id;
+    EXPECT_EQ(Looks(id).back(), RestaurantLayout::Shipped().PieceSprite(id, 3)) << id;
+  }
+}
+
+TEST_F(RestaurantTest, ALongPressOpensTheSkinPanelAndAShortOrHastyOneDoesNot) {
+  Open([](GameData& save) { SetSkins(save, kTable, {0, 1, -1, -1}); });
+  const Vec2 table = PieceOnScreen(kTable);
+  driver().Down(table);
+  RunFor(1.2);
+  EXPECT_TRUE(IsShown("HoldMarker"));
+  driver().Up();
+  EXPECT_FALSE(IsShown("HoldMarker"));
+  RunFor(0.3);
+  driver().Down(table);
+  RunFor(1.7);
+  driver().Up();
+  EXPECT_FALSE(PanelIsOpen()) << "a press soon after a release is ignored";
+
+  RunFor(0.6);
+  driver().Down(table);
+  RunFor(1.6);
+  driver().Up();
+  ASSERT_TRUE(PanelIsOpen());
+  EXPECT_EQ(FindObject<DecorationSkinPanel>()->furnitureId, kTable);
+  EXPECT_TRUE(IsShown("Skin_1") && IsShown("Skin_2") && IsShown("Skin_3"));
+}
+
+TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLook) {
+  Open([](GameData& save) {
+    SetSkins(save, kTable, {0, 1, -1, -1});
+    save.DoneTasks.push_back("0_2_1");  // which shows the home screen's Decorate
+    for (Collectible& currency : save.collectibles) {
+      if (currency.id == currency_id::kGold) currency.amount = 100;
+    }
+  });
+  Tap("Decorate");
+  EXPECT_FALSE(IsShown(fmt::format("Renovate_{}", kCounter))) << "a worn piece has no bubble";
+  Tap(fmt::format("Renovate_{}", kTable));
+  RunFor(kSwap);
+  ASSERT_TRUE(PanelIsOpen());
+  EXPECT_TRUE(CanTap("Apply")) << "the applied skin is previewed";
+
+  Tap("Skin_3");
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kTable), ElementsAre("table_set.seaside"));
+  EXPECT_FALSE(CanTap("Apply")) << "a locked skin cannot be applied";
+  Tap("Skin_2");
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kTable), ElementsAre("table_set.bistro"));
+
+  Tap("Skin_2/Buy");
+  EXPECT_EQ(Data().Gold(), 60);
+  EXPECT_THAT(State(kTable).skins, ElementsAre(0, 1, 0, -1));
+  EXPECT_EQ(DailyMissionsController::Instance()->GetDailyMissionsSave(9)->GetValueToInt(), 1);
+  EXPECT_THAT(SavedSkins(OnDisk(), kTable), ElementsAre(0, 1, -1, -1)) << "a purchase alone is not written";
+  Tap("Skin_3/Buy");
+  EXPECT_EQ(Data().Gold(), 60) << "too little gold buys nothing";
+  EXPECT_EQ(State(kTable).skins[3], DecorationState::kLocked);
+  WaitFor("Shop/Close");  // and it offers gold
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  Tap("Skin_2");
+  RunFor(kSwap);
+  Tap("Apply");
+  RunFor(kSwap);
+  EXPECT_FALSE(PanelIsOpen());
+  EXPECT_TRUE(IsShown(fmt::format("Renovate_{}", kTable))) << "back in the renovation menu";
+  EXPECT_EQ(SavedSkin(OnDisk(), kTable), 2);
+  EXPECT_THAT(Looks(kTable), ElementsAre("table_set.bistro"));
+
+  Tap(fmt::format("Renovate_{}", kTable));
+  RunFor(kSwap);
+  Tap("Skin_1");
+  RunFor(kSwap);
+  Tap("SkinBar/Close");
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kTable), ElementsAre("table_set.bistro")) << "closing shows the saved skin again";
+  EXPECT_EQ(Find(fmt::format("Renovate_{}", kTable)).GetInChildren<Label>()->GetText(), "2/3");
+  Tap("Back");
+  EXPECT_FALSE(IsShown(fmt::format("Renovate_{}", kTable)));
+}
+
+TEST_F(RestaurantTest, BannersLiftTheBottomBarsAndTheFirstCloseOfTheMenuBoardRecordsTheRatingPrompt) {
+  Open([](GameData& save) {
+    SetSkins(save, 113, {0, 1, -1, -1});
+    save.DoneTasks.push_back("0_2_1");  // which shows the home screen's Decorate
+  });
+  Tap("Decorate");
+  Broadcast(Msg::OnBannerStateChange, true);
+  EXPECT_EQ(Find("MenuBar").position.y, -MenuDecorationState::kBottomWithBanner);
+  Broadcast(Msg::OnBannerStateChange, false);
+  EXPECT_EQ(Find("MenuBar").position.y, -MenuDecorationState::kBottomWithoutBanner);
+
+  Broadcast(Msg::ActiveSelectSkin, 113);
+  RunFor(kSwap);
+  Broadcast(Msg::OnBannerStateChange, true);
+  EXPECT_EQ(Find("SkinBar").position.y, -DecorationSkinPanel::kBottomWithBanner);
+  EXPECT_FALSE(Data().IsDoneTutorial(DecorationSkinPanel::kRateUsTutorial));
+  Tap("SkinBar/Close");
+  EXPECT_TRUE(Data().IsDoneTutorial(DecorationSkinPanel::kRateUsTutorial));
+  EXPECT_TRUE(IsShown(fmt::format("Renovate_{}", 113))) << "opened from the menu, it goes back there";
+}
+
+TEST_F(RestaurantTest, TheProgressDisplayCountsTheLevelsDoneTasks) {
+  Open();
+  DecorationBtn& progress = Instantiate(BuildDecorationBtn, ActiveScene());
+  EXPECT_EQ(progress.tmp->GetText(), "0/1");
+  EXPECT_EQ(progress.sprProcess->fillAmount, 0);
+  Data().GetGameData().DoneTasks.push_back(Data().GetPlayerLevelData(1)->TaskRequire.at(0));
+  progress.node().SetActive(false);
+  progress.node().SetActive(true);
+  EXPECT_EQ(progress.tmp->GetText(), "1/1");
+  EXPECT_EQ(progress.sprProcess->fillAmount, 1);
+}
+
+TEST_F(RestaurantTest, AClaimedTaskRenovatesItsPieceEvenWhenTheSceneGoesDuringTheWait) {
+  Open();
+  Data().SetLevel(4);
+  Data().ReCheckGameTask();
+  const GameTask& task = *Data().GetGameTaskData("1_4_1");
+  DecorationDataController::Instance()->ShowTaskDetail(task);
+  EXPECT_TRUE(IsShown("InputBlocker"));
+  WaitFor("Claim");
+  EXPECT_FALSE(IsShown("InputBlocker"));
+  Tap("Claim");
+  RunFor(kSwap + 1);
+  EXPECT_THAT(Looks(kDoorWall), ElementsAre("wall_cafe.bakery"));
+  EXPECT_EQ(SavedSkin(OnDisk(), kDoorWall), 1);
+
+  // The same claim road for a second piece, leaving for the board at once.
+  DecorationDataController::Instance()->UnlockDecoration(kDoorWall);
+  Data().GetGameData().DoneTasks.clear();
+  Data().ReCheckGameTask();
+  DecorationDataController::Instance()->ShowTaskDetail(task);
+  WaitFor("Claim");
+  Tap("Claim");
+  SceneController::Instance()->LoadScene(scene::kMerge, true, true);
+  RunFor(3);
+  EXPECT_EQ(SavedSkin(OnDisk(), kDoorWall), 1);
+  Restart();
+  InRestaurant();
+  EXPECT_THAT(Looks(kDoorWall), ElementsAre("wall_cafe.bakery"));
+}
+
+TEST_F(RestaurantTest, FromTheBoardATasksPopupWaitsForTheRestaurantAndAFailedOneLeavesNoBlocker) {
+  Open();
+  Tap("Play");
+  RunUntil([] { return ActiveScene().name == scene::kMerge && !SceneController::Instance()->isLoading; });
+  const GameTask& task = *Data().GetGameTaskData(Data().GetGameData().CurrentTasks.at(0));
+  DecorationDataController::Instance()->ShowTaskDetail(task);
+  RunUntil([] { return FindObject<TaskDetailPanel>() != nullptr; });
+  EXPECT_EQ(ActiveScene().name, scene::kDecoration);
+  EXPECT_FALSE(SceneController::Instance()->isLoading) << "the popup comes after the loading ends";
+  Tap("TaskDetail/Close");
+  RunFor(1);
+
+  DecorationDataController::Instance()->taskDetailTemplate = [](const GameTask&) -> TaskDetailPanel& {
+    throw std::runtime_error("no such template");
+  };
+  DecorationDataController::Instance()->ShowTaskDetail(task);
+  RunFor(1);
+  EXPECT_FALSE(IsShown("InputBlocker"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_TRUE(CanTap("Play")) << "the screen still takes touches";
+}
+
+TEST_F(RestaurantTest, DragsMoveTheViewAndPinchesAndTheWheelZoomWithinBounds) {
+  Open();
+  const float size = View().orthographicSize;
+  const Vec2 before = View().follow->position;
+  Drag(Vec2(700, 900), Vec2(500, 800));
+  const Vec2 moved = View().follow->position - before;
+  EXPECT_GT(moved.x, 0);
+  EXPECT_GT(moved.y, 0);
+  EXPECT_NEAR(moved.x / moved.y, 2, 0.2) << "the world follows the finger";
+
+  const auto pinch = [&](float from, float to) {
+    driver().Down({540 - from, 960}, 0);
+    driver().Down({540 + from, 960}, 1);
+    for (int step = 1; step <= 20; ++step) {
+      const float spread = from + (to - from) * step / 20.f;
+      driver().Move({540 - spread, 960}, 0);
+      driver().Move({540 + spread, 960}, 1);
+    }
+  };
+  pinch(100, 500);
+  EXPECT_LT(View().orthographicSize, size * 0.8f) << "spreading fingers zoom in";
+  pinch(100, 1000);
+  RunFor(0.5);
+  EXPECT_NEAR(View().orthographicSize, size * 0.5f, 0.2f) << "held at the closest bound while pinching";
+  driver().Up(0);
+  driver().Up(1);
+  RunFor(1.2);
+  EXPECT_NEAR(View().orthographicSize, size * 0.6f, 0.05f) << "and eased back to the resting bound";
+
+  driver().Wheel({540, 960}, -20);
+  RunFor(1.2);
+  EXPECT_NEAR(View().orthographicSize, size * 1.4f, 0.05f);
+  Drag(Vec2(100, 100), Vec2(1000, 1800));
+  const Rect bounds = RestaurantLayout::Shipped().cameraBounds;
+  const Vec2 half = View().node().Size() / (2 * View().Zoom());
+  EXPECT_GE(View().follow->position.x - half.x, bounds.min.x - 1) << "the view stays on the drawn ground";
+  EXPECT_GE(View().follow->position.y - half.y, bounds.min.y - 1);
+}
+
+TEST_F(RestaurantTest, TheLayoutNamesATableRowAndFourLooksForEveryPieceAndAGroundToWalkOn) {
+  Open();
+  const RestaurantLayout& layout = RestaurantLayout::Shipped();
+  EXPECT_EQ(layout.pieces.size(), 168u);
+  for (const RestaurantPiece& piece : layout.pieces) {
+    EXPECT_EQ(DecorationDataController::Instance()->GetDecorationData(piece.id).id, piece.id);
+    for (int skin = 0; skin < 4; ++skin)
+      EXPECT_TRUE(HasSprite(layout.PieceSprite(piece.id, skin))) << piece.id;
+  }
+  const WalkGrid& grid = *RestaurantWorld::Instance()->walkGrid;
+  for (const Vec2 point : RestaurantWorld::Instance()->WanderPoints()) EXPECT_TRUE(grid.IsWalkable(point));
+  EXPECT_EQ(RestaurantWorld::Instance()->WanderPoints(2).size(), layout.FindArea(2)->wander.size());
+  const Polygon& counter = layout.FindPiece(kCounter)->blocked.at(0);
+  Vec2 middle(0);
+  for (const Vec2 corner : counter) middle += corner / static_cast<float>(counter.size());
+  EXPECT_FALSE(grid.IsWalkable(middle)) << "furniture blocks the way";
+  EXPECT_FALSE(grid.IsWalkable({-1500, 2500})) << "the street is not the café";
+
+  EXPECT_THROW(RestaurantLayout::Parse(R"({"groundColour": "#a8d98a", "cameraBounds": [0, 0, 1, 1],
+      "focusBounds": [0, 0, 1, 1], "pieces": [{"id": 1, "layer": "ceiling", "position": [0, 0]}]})"),
+               JsonError);
+}
+
+}  // namespace
+}  // namespace mg
