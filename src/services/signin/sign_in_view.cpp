@@ -65,9 +65,10 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
   AddPortrait(ask, "npc_posy");
   AddLine(ask, Key("txt_login_pitch"), 460);
   theme::Amount(ask, "icon_Gem", Key("txt_login_gift")).node().Parent()->Anchor(anchor::kTop).At(0, 620);
-  AddAction(ask, "LoginFacebook", Key("txt_login_facebook"), Tone::Blue, 210)
+  AddAction(ask, "LoginFacebook", Key("txt_login_facebook"), Tone::Blue, 70)
       .OnClick(panel, &LoginPanelController::OnClickFacebookLogin);
-  AddAction(ask, "LoginApple", Key("txt_login_apple"), Tone::Grey, 60)
+  // Hidden on this platform; where it shows, it stands above the other.
+  AddAction(ask, "LoginApple", Key("txt_login_apple"), Tone::Grey, 200)
       .OnClick(panel, &LoginPanelController::OnClickLoginApple)
       .node()
       .Add<ActiveBtnLoginApple>();
