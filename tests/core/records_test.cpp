@@ -1,5 +1,6 @@
 #include "core/records/game_data.h"
 #include "core/records/item_data_base.h"
+#include "monetization/packs/iap_data.h"
 #include "tests/support/base_test.h"
 
 namespace mg {
@@ -94,6 +95,26 @@ TEST_F(RecordsTest, FurnitureShowsOneSkinAtATime) {
   piece.SetSkin(9);
   EXPECT_EQ(piece.Skin(), 2);
   EXPECT_THAT(piece.skins, ElementsAre(0, 0, 1, -1));
+}
+
+}  // namespace
+}  // namespace mg
+
+namespace mg {
+namespace {
+
+TEST(OldRecords, TheShopsOlderRecordReadsBackWhatItWrote) {
+  IAPData written;
+  written.BuyedSaleOfTheDayPack = {true, false};
+  written.SaleOfTheDayPack = {"sale_mon", "sale_tue"};
+  written.ShopItemDatas = {{.ID = "2_1_3", .Slot = 4, .Cost = {"Coin", "32"}, .Type_ID = 2}};
+  written.ShopBoxBuyTime = {1, 3};
+  const IAPData read = FromJson<IAPData>(ToJson(written));
+  EXPECT_EQ(read.BuyedSaleOfTheDayPack, written.BuyedSaleOfTheDayPack);
+  EXPECT_EQ(read.SaleOfTheDayPack, written.SaleOfTheDayPack);
+  ASSERT_EQ(read.ShopItemDatas.size(), 1u);
+  EXPECT_EQ(read.ShopItemDatas[0].Cost, (KeyValue{"Coin", "32"}));
+  EXPECT_EQ(read.ShopBoxBuyTime, written.ShopBoxBuyTime);
 }
 
 }  // namespace

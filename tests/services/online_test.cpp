@@ -161,7 +161,10 @@ TEST_F(ThreadedOnlineTest, ADeadSlowOrBabblingServerDoesNotHoldThePlayerUp) {
     if (answer) {
       server.SetAnswer(*answer);
     } else {
-      server.Stop();
+      // A port on which nobody listens any more.
+      DevServer gone;
+      gone.Start();
+      PointAt(gone.Address());
     }
     Start();
     PassOpeningStory();
