@@ -40,11 +40,11 @@ Button& AddAction(Node& state, std::string name, Text text, Tone tone, float fro
 // A question with one answer that acts, and the popup's close button for no.
 LoginPanelController& BuildQuestion(Node& parent, const char* name, const char* title, const char* question,
                                     const char* answer, Tone tone, void (LoginPanelController::*act)()) {
-  Popup popup = theme::Popup(parent, name, Key(title), {900, 820});
+  Popup popup = theme::Popup(parent, name, Key(title), {900, 900});
   auto& panel = popup.root.Add<LoginPanelController>();
   panel.animator = popup.animator;
   AddPortrait(popup.body, "npc_posy_worried");
-  AddLine(popup.body, Key(question), 460);
+  AddLine(popup.body, Key(question), 530);
   AddAction(popup.body, "Confirm", Key(answer), tone, 70).OnClick(panel, act);
   popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
   return panel;
