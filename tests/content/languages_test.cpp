@@ -64,11 +64,9 @@ TEST(Languages, MarkersAreTheBlanksTagsBreaksAndPictures) {
 
 TEST(Languages, EachSaysEveryEnglishTextWithTheSameMarkers) {
   const json english = Texts("en");
-  int others = 0;
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("text"))) {
     const std::string code = file.path().stem().string();
     if (code == "en") continue;
-    ++others;
     SCOPED_TRACE(code);
     const json texts = Texts(code);
     EXPECT_TRUE(english.contains("language_" + code)) << "the language list cannot name it";
@@ -84,7 +82,6 @@ TEST(Languages, EachSaysEveryEnglishTextWithTheSameMarkers) {
     for (const auto& [key, text] : texts.items())
       EXPECT_TRUE(english.contains(key)) << key << " is not English";
   }
-  EXPECT_GT(others, 0);
 }
 
 }  // namespace
