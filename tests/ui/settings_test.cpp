@@ -8,6 +8,7 @@
 #include "monetization/ads/player_classify_controller.h"
 #include "tests/support/game_test.h"
 #include "tests/support/stage_test.h"
+#include "tests/support/temp_folder.h"
 #include "ui/panels/base_panel.h"
 #include "ui/rating/rate_us_controller.h"
 #include "ui/settings/setting_panel_controller.h"
@@ -222,6 +223,36 @@ TEST_F(SettingsJourney, PrivacyOpensThePageOrSaysWhyThereIsNone) {
   OpenSettings();
   TapAndSettle("SettingsPanel/Privacy");
   EXPECT_EQ(LastUrl(), "https://marigold.example/privacy");
+}
+
+TEST_F(SettingsJourney, TheAccountButtonsCloseTheSettingsAndOpenTheirPopups) {
+  const TempFolder cloud;
+  options.settingsJson = fmt::format(R"({{"sandbox": {{"cloudFolder": "{}"}}}})", cloud.Path());
+  OpenHome();
+  OpenSettings();
+  EXPECT_FALSE(IsShown("SettingsPanel/LogOut") || IsShown("SettingsPanel/DeleteAccount"))
+      << "nobody signed in";
+  TapAndSettle("SettingsPanel/GiftCode");
+  EXPECT_FALSE(IsShown("SettingsPanel"));
+  TapAndSettle("GiftCodePanel/Close");
+
+  OpenSettings();
+  TapAndSettle("SettingsPanel/SaveProgress");
+  EXPECT_FALSE(IsShown("SettingsPanel"));
+  TapAndSettle("LoginPanel/LoginFacebook");
+  TapAndSettle("LoginPanel/Claim");
+  WaitFor("Settings");
+  RunFor(kSettle);
+  OpenSettings();
+  EXPECT_TRUE(IsShown("SettingsPanel/ProgressSaved"));
+  EXPECT_FALSE(IsShown("SettingsPanel/SaveProgress"));
+  for (const auto& [button, popup] :
+       {std::pair{"LogOut", "LogOutPanel"}, {"DeleteAccount", "DeleteAccountPanel"}}) {
+    TapAndSettle(std::string("SettingsPanel/") + button);
+    EXPECT_FALSE(IsShown("SettingsPanel")) << button;
+    TapAndSettle(std::string(popup) + "/Close");
+    OpenSettings();
+  }
 }
 
 using PanelStackTest = StageTest;
