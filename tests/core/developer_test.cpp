@@ -14,6 +14,7 @@
 #include "engine/data/record.h"
 #include "engine/host/prefs.h"
 #include "engine/ui/text_field.h"
+#include "tests/support/board_test.h"
 #include "tests/support/game_test.h"
 #include "tests/support/stage_test.h"
 #include "tools/prepare/prepared_save.h"
@@ -177,6 +178,35 @@ TEST_F(DeveloperJourney, TheLogWindowOpensFromThePanelAndItsCrossEmptiesIt) {
   RunFor(kSettle);
   EXPECT_FALSE(window->ShowWindow);
   EXPECT_THAT(window->DebuggerLog(), IsEmpty());
+}
+
+// The cheat panel stands on the board once the developer's switch is on.
+class CheatPanelTest : public BoardTest {
+ protected:
+  CheatPanelTest() {
+    options.settingsJson = R"({"developer": true})";
+    Prefs::SetString("IsCheatActive", "true");
+  }
+};
+
+TEST_F(CheatPanelTest, TheLastItemTappedIsTypedAndAddedUntilTheBoardIsFull) {
+  Put("0_0", "2_1_3");
+  FillWith("3_1_1");
+  ItemPtr freed = save.IIDOnBoard.back();
+  std::erase(save.IIDOnBoard, freed);
+  OpenBoard();
+  Tap("0_0");
+  RunFor(kSettle);
+  EXPECT_EQ(Find("CheatItem").Get<TextField>()->GetText(), "2_1_3");
+  Tap("CheatAdd");
+  RunFor(kSettle);
+  EXPECT_EQ(IdAt(fmt::format("{}_{}", freed->Point.X, freed->Point.Y)), "2_1_3");
+  ExpectBoardMatchesSave();
+
+  const size_t items = Saved().IIDOnBoard.size();
+  Tap("CheatAdd");
+  RunFor(kSettle);
+  EXPECT_EQ(Saved().IIDOnBoard.size(), items) << "the board is full";
 }
 
 using OverlayTest = StageTest;
