@@ -78,6 +78,7 @@ TEST_F(DeveloperJourney, WithTheSettingOffNoneOfTheToolsCanBeReached) {
   for (const char* overlay : {"DeveloperTools", "DebuggerWindow", "FPSDisplay"})
     EXPECT_FALSE(IsShown(overlay)) << overlay;
   EXPECT_FALSE(CheckValidTask::Instance());
+  EXPECT_FALSE(ReadFile(folder.Path() + "/TestText.dat"));
 
   TapAndSettle("Play");
   WaitForScene(scene::kMerge);
@@ -90,6 +91,7 @@ TEST_F(DeveloperJourney, ThePanelAddsTypedAmountsAndIsRemembered) {
   TurnOn();
   OpenHome();
   EXPECT_TRUE(IsShown("FPSDisplay"));
+  EXPECT_EQ(ReadFile(folder.Path() + "/TestText.dat"), "Hello and Welcome");
   TapAndSettle("Settings");
   EXPECT_FALSE(IsShown("SettingsPanel/Developer"));
   TapAndSettle("SettingsPanel/ShowCheat");
