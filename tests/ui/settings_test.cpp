@@ -17,9 +17,6 @@ namespace mg {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 
 std::string PercentDecoded(std::string_view text) {
