@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kWelcomeGems = 10;
 constexpr int kWelcomeGold = 10;
-// WIRE(Bot): ship assets/data.dat: the save of a game that the driver has played to level 91.
+// The save of a player at level 91, made from the shipped tables by tools/prepare (marigold-prepare).
+// WIRE(Bot): once the driver's bot plays, a save played to level 91 by touch may take its place.
 constexpr char kPreparedSave[] = "data.dat";
 
 // The highest level that was ever saved; a save below it counts as damaged. So that a kill at any moment

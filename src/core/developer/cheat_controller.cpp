@@ -23,7 +23,8 @@ void CheatController::OnBtnAddClick() {
 
 CheatController* BuildCheatPanel(Node& parent) {
   if (!IsCheatActive()) return nullptr;
-  Node& panel = theme::Card(parent, "CheatPanel", {440, 104}, "well_dark").Anchor(anchor::kTop).At(150, 190);
+  // Above the customers, clear of the buttons at either side.
+  Node& panel = theme::Card(parent, "CheatPanel", {440, 104}, "well_dark").Anchor(anchor::kTop).At(-60, 190);
   auto& cheats = panel.SetSorting(layer::kHud).Add<CheatController>();
   Node& row = theme::Row(panel, 10);
   cheats.inputField = theme::Field(row, "CheatItem", "Item id", {260, 84});

@@ -44,7 +44,14 @@ std::vector<std::string> Localization::Languages() {
     const std::filesystem::path& file = entry.path();
     if (file.extension() == ".json" && file.stem() != kEnglish) codes.push_back(file.stem());
   }
+  // A language laid over the shipped ones is offered as they are.
+  for (const auto& [relative, text] : Host::Current().assetOverlay_) {
+    const std::filesystem::path file(relative);
+    if (file.parent_path() == "text" && file.extension() == ".json" && file.stem() != kEnglish)
+      codes.push_back(file.stem());
+  }
   std::sort(codes.begin() + 1, codes.end());
+  codes.erase(std::unique(codes.begin() + 1, codes.end()), codes.end());
   return codes;
 }
 

@@ -5,11 +5,11 @@
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
+#include "core/developer/developer_mode.h"
 #include "core/resource_helper.h"
 #include "core/widgets/display_item.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/figure.h"
-#include "engine/host/prefs.h"
 #include "engine/host/random.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "meta/orders/new_task_ui_controller.h"
@@ -48,7 +48,7 @@ void TakeFromBoard(const ItemPtr& item, Node& cell) {
 
 void NewTaskUIItemController::SetUpData(const GameTask& task) {
   gameTask = &task;
-  if (BtnFastFinish) BtnFastFinish->SetActive(Prefs::GetString("IsCheatActive", "false") == "true");
+  if (BtnFastFinish) BtnFastFinish->SetActive(IsCheatActive());
   goChore->SetActive(task.CompleteCondition.empty());
 
   for (const KeyValue& need : task.CompleteCondition) {
