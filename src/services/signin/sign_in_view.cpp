@@ -63,8 +63,8 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
 
   Node& ask = machine.AddState("LoginState");
   AddPortrait(ask, "npc_posy");
-  AddLine(ask, Key("txt_login_pitch"), 460);
-  theme::Amount(ask, "icon_Gem", Key("txt_login_gift")).node().Parent()->Anchor(anchor::kTop).At(0, 620);
+  AddLine(ask, Key("txt_login_pitch"), 510);
+  theme::Amount(ask, "icon_Gem", Key("txt_login_gift")).node().Parent()->Anchor(anchor::kTop).At(0, 650);
   AddAction(ask, "LoginFacebook", Key("txt_login_facebook"), Tone::Blue, 70)
       .OnClick(panel, &LoginPanelController::OnClickFacebookLogin);
   // Hidden on this platform; where it shows, it stands above the other.
@@ -75,30 +75,30 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
 
   Node& processing = machine.AddState("ProcessingState");
   AddPortrait(processing, "npc_posy");
-  AddLine(processing, Key("txt_login_processing"), 480, theme::kHeading);
+  AddLine(processing, Key("txt_login_processing"), 520, theme::kHeading);
 
   Node& fail = machine.AddState("FailState");
   AddPortrait(fail, "npc_posy_worried");
-  AddLine(fail, Key("txt_login_failed"), 450, theme::kHeading);
-  panel.failMessage = AddLine(fail, {}, 560, theme::kNote);
+  AddLine(fail, Key("txt_login_failed"), 500, theme::kHeading);
+  panel.failMessage = AddLine(fail, {}, 600, theme::kNote);
   AddAction(fail, "TryAgain", Key("txt_try_again"), Tone::Green, 70).OnClick(panel, [&machine] {
     machine.ChangeState("LoginState");
   });
 
   Node& fresh = machine.AddState("NewAccountState");
   AddPortrait(fresh, "npc_posy_happy");
-  AddLine(fresh, Key("txt_login_new_account"), 450);
+  AddLine(fresh, Key("txt_login_new_account"), 510);
   theme::Amount(fresh, "icon_Gem", fmt::format("{}", LoginPanelController::kWelcomeGems))
       .node()
       .Parent()
       ->Anchor(anchor::kTop)
-      .At(0, 620);
+      .At(0, 650);
   AddAction(fresh, "Claim", Key("txt_claim"), Tone::Green, 70)
       .OnClick(panel, &LoginPanelController::OnClickClaim);
 
   Node& back = machine.AddState("WelcomeBackState");
   AddPortrait(back, "npc_posy_happy");
-  AddLine(back, Key("txt_login_welcome_back"), 450);
+  AddLine(back, Key("txt_login_welcome_back"), 510);
   AddAction(back, "Continue", Key("txt_continue"), Tone::Green, 70)
       .OnClick(panel, &LoginPanelController::OnClickContinue);
   return panel;
