@@ -1,0 +1,314 @@
+#include "tools/drive/bot.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "core/data/data_controller.h"
+#include "core/records/item_id.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "tools/drive/driver.h"
+
+namespace mg {
+namespace {
+
+// What closes each popup, the most wanted first. Nothing here spends money, gems or a video.
+constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok", "Continue", "Accept", "Claim", "Close"};
+// Buttons of the screens themselves.
+constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
+constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
+
+// Time for a touch to take effect: items slide, popups open and close.
+constexpr double kSettle = 0.3;
+constexpr double kServeSeconds = 1.6;
+constexpr double kPopupSeconds = 0.7;
+constexpr double kSceneSeconds = 0.5;
+
+// A generator is tapped this often before the bot judges what it drops.
+constexpr int kExploringTaps = 4;
+// Energy items wait until energy runs this low, unless room is short.
+constexpr int kLowEnergy = 60;
+constexpr int kTightRoom = 3;
+constexpr int kSpareEnergy = 50;
+constexpr int kMostOvens = 2;
+// Away until energy is full, or this long for generators to recharge.
+constexpr double kSecondsPerEnergy = 120;
+constexpr double kShortestAbsence = 1800;
+constexpr double kLongestAbsence = 8 * kSecondsPerHour;
+
+// When nothing moves the game on for this long, the bot gives up and says where it stood.
+constexpr int kPatientMoves = 4000;
+constexpr int kPatientAbsences = 60;
+constexpr int kPatientLevelUps = 3;
+constexpr double kPatientIdleSeconds = 120;
+
+int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
+
+// Pay no attention to where the touch lands inside a cell: the name says which it is.
+bool IsCellOrItem(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()) {}
+
+BotTally Bot::Play(int level) {
+  lastLevel_ = PlayerLevel();
+  while (PlayerLevel() < level || PlayerLevel() == 0) {
+    CheckProgress();
+    Move();
+  }
+  CheckProgress();
+  return Tally();
+}
+
+BotTally Bot::Tally() const {
+  BotTally tally = tally_;
+  tally.days = (driver_.GetGame().GetHost().Clock().Now() - start_) / kSecondsPerDay;
+  return tally;
+}
+
+void Bot::CheckProgress() {
+  if (const int level = PlayerLevel(); level != lastLevel_) {
+    if (level > lastLevel_ && lastLevel_ > 0) {
+      const BotTally tally = Tally();
+      levels_.emplace_back(level, tally);
+      log::Info("The bot reached level {} after {:.2f} days, {} taps and {} merges", level, tally.days,
+                tally.taps, tally.merges);
+    }
+    lastLevel_ = level;
+    levelUpsTaken_ = 0;
+  }
+  const size_t progress =
+      DataController::Instance() ? Data().GetGameData().DoneTasks.size() + 1000 * PlayerLevel() : 0;
+  if (progress != progress_) {
+    progress_ = progress;
+    movesSinceProgress_ = awaysSinceProgress_ = 0;
+  }
+  if (++movesSinceProgress_ > kPatientMoves) GiveUp("nothing was served in many moves");
+  if (awaysSinceProgress_ > kPatientAbsences) GiveUp("nothing was served for many days");
+  if (levelUpsTaken_ > kPatientLevelUps) {
+    GiveUp(fmt::format("the level-up was taken {} times and the level stayed {}", levelUpsTaken_ - 1,
+                       PlayerLevel()));
+  }
+  if (idleSeconds_ > kPatientIdleSeconds) GiveUp("no screen the bot knows came up");
+}
+
+void Bot::GiveUp(const std::string& why) {
+  const Screen screen = driver_.Look();
+  std::vector<std::string> names;
+  for (const Screen::Target& target : screen.Targets()) {
+    if (!IsCellOrItem(target.node->name)) names.push_back(target.node->name);
+  }
+  throw DriverError(
+      fmt::format("the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}",
+                  PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts()));
+}
+
+Bot::Targets Bot::Look() {
+  Targets targets;
+  for (const Screen::Target& target : driver_.Look().Targets())
+    targets.emplace(target.node->name, target.point);
+  return targets;
+}
+
+void Bot::Tap(Vec2 point) {
+  driver_.Tap(point);
+  ++tally_.taps;
+  driver_.Wait(kSettle);
+}
+
+void Bot::Move() {
+  const Targets targets = Look();
+  if (AnswerPopup(targets)) return;
+  const std::string& scene = driver_.GetStage().ActiveScene().name;
+  if (scene == scene::kMerge && targets.contains("0_0")) {
+    idleSeconds_ = 0;
+    return PlayBoard(targets);
+  }
+  if (scene == scene::kDecoration && targets.contains(kPlay)) {
+    idleSeconds_ = 0;
+    Tap(targets, kPlay);
+    return driver_.Wait(kSceneSeconds);
+  }
+  // A scene loading, a flight or an unasked advertisement: a player waits.
+  driver_.Wait(kSceneSeconds);
+  idleSeconds_ += kSceneSeconds;
+}
+
+bool Bot::AnswerPopup(const Targets& targets) {
+  for (const std::string_view answer : kPopupAnswers) {
+    if (!targets.contains(answer)) continue;
+    if (answer == "LevelUp") ++levelUpsTaken_;
+    idleSeconds_ = 0;
+    selected_.clear();
+    Tap(targets, answer);
+    driver_.Wait(kPopupSeconds);
+    return true;
+  }
+  return false;
+}
+
+void Bot::PlayBoard(const Targets& targets) {
+  if (targets.contains(kFinishLevel)) return Tap(targets, kFinishLevel);
+  if (targets.contains(kServe)) {
+    selected_.clear();
+    Tap(targets, kServe);
+    return driver_.Wait(kServeSeconds);
+  }
+  const BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
+  if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
+  if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
+  GoAway();
+}
+
+bool Bot::TryRecipe(const BoardSight& sight) {
+  // One oven bakes at a time, and few wait to be tapped: each of their drops costs energy.
+  const auto ovens = std::ranges::count_if(sight.Pieces(), [](const Piece& piece) {
+    return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart != unlock_state::kReady;
+  });
+  const auto ready = std::ranges::count_if(sight.Pieces(), [](const Piece& piece) {
+    return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart == unlock_state::kReady;
+  });
+  if (ovens > 0 || ready >= kMostOvens) return false;
+  const std::optional<MergeMove> move = sight.ChooseRecipe();
+  if (!move || refused_.contains(move->from + ">" + move->to)) return false;
+  driver_.Drag(move->from, move->to);
+  driver_.Wait(kSettle);
+  selected_.clear();
+  refused_.insert(move->from + ">" + move->to);
+  return true;
+}
+
+bool Bot::TryMerge(const BoardSight& sight) {
+  const std::optional<MergeMove> move = sight.ChooseMerge(refused_);
+  if (!move) return false;
+  const std::string result = Data().GetItemDataBase(move->id)->MergeID;
+  driver_.Drag(move->from, move->to);
+  driver_.Wait(kSettle);
+  selected_.clear();
+  const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
+  const Piece* merged = nullptr;
+  for (const Piece& piece : after.Pieces()) {
+    if (piece.Cell() == move->to) merged = &piece;
+  }
+  if (merged && merged->Id() == result) {
+    ++tally_.merges;
+    refused_.clear();
+  } else {
+    refused_.insert(move->from + ">" + move->to);
+  }
+  return true;
+}
+
+void Bot::Use(const Piece& piece, int times) {
+  const std::string cell = piece.Cell(), instance = piece.record->InstanceID;
+  if (selected_ != instance) Tap(driver_.Locate(cell));
+  selected_ = instance;
+  for (int i = 0; i < times; ++i) Tap(driver_.Locate(cell));
+}
+
+bool Bot::TryUse(const BoardSight& sight) {
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kUseItem) continue;
+    const bool energy = piece.row->ItemTypeID == item_chain::kEnergy;
+    if (energy && Data().Energy() > kLowEnergy && sight.FreeCells() > kTightRoom) continue;
+    Use(piece);
+    selected_.clear();
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TryChest(const BoardSight& sight) {
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kChest) continue;
+    if (piece.record->UnlockStart == unlock_state::kReady && sight.FreeCells() > 0) {
+      Use(piece);
+      return true;
+    }
+    if (piece.record->UnlockStart != unlock_state::kIdle || !Data().GetGameData().CurrentUnlockChest.empty())
+      continue;
+    if (refused_.contains(piece.record->InstanceID)) continue;
+    // The first tap shows the chest's bar, which starts its clock.
+    Tap(driver_.Locate(piece.Cell()));
+    selected_ = piece.record->InstanceID;
+    if (driver_.CanTap(kOpenChest)) {
+      Tap(driver_.Locate(kOpenChest));
+    } else {
+      refused_.insert(piece.record->InstanceID);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TryGenerator(const BoardSight& sight) {
+  const bool unlimited = Data().IsInfinityEnergy;
+  const int energy = Data().Energy();
+  const Piece* best = nullptr;
+  int bestScore = 0;
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsSource()) continue;
+    const bool free = piece.row->ItemType == item_kind::kFreeSource || unlimited;
+    if (!free && energy <= 0) continue;
+    const int chain = piece.row->ItemTypeID;
+    const std::set<int>& seen = drops_[chain];
+    // Main orders first; energy goes to daily orders while there is plenty of it.
+    int score = 0;
+    const auto drops = [&](const auto& need) { return seen.contains(need.first); };
+    const auto forMain = [&](const auto& need) { return drops(need) && sight.IsMainChain(need.first); };
+    if (std::ranges::any_of(sight.MissingChains(), forMain))
+      score = 3;
+    else if (tapsOf_[chain] < kExploringTaps)
+      score = 2;
+    else if ((free || energy >= kSpareEnergy) && std::ranges::any_of(sight.MissingChains(), drops))
+      score = 1;
+    if (score == 0) continue;
+    score = score * 100 + piece.row->ItemLevel;
+    if (score > bestScore) best = &piece, bestScore = score;
+  }
+  if (!best) return false;
+  if (sight.FreeCells() == 0) return MakeRoom(sight);
+
+  std::set<std::string> before;
+  for (const Piece& piece : sight.Pieces()) before.insert(piece.record->InstanceID);
+  const int chain = best->row->ItemTypeID;
+  Use(*best);
+  ++tapsOf_[chain];
+  for (const ItemPtr& item : Data().GetGameData().Board(Data().CurrentBoard)) {
+    if (!before.contains(item->InstanceID)) drops_[chain].insert(ItemId::Of(item->ID).chain);
+  }
+  return true;
+}
+
+bool Bot::MakeRoom(const BoardSight& sight) {
+  const Piece* sale = sight.ChooseSale();
+  if (!sale) return false;
+  Tap(driver_.Locate(sale->Cell()));
+  selected_ = sale->record->InstanceID;
+  for (const char* button : {kSell, kRemove}) {
+    if (!driver_.CanTap(button)) continue;
+    Tap(driver_.Locate(button));
+    selected_.clear();
+    return true;
+  }
+  return false;
+}
+
+void Bot::GoAway() {
+  const int missing = std::max(0, GameData::MAX_ENERGY - Data().Energy());
+  const double seconds = std::clamp(missing * kSecondsPerEnergy, kShortestAbsence, kLongestAbsence);
+  driver_.Away(seconds);
+  // The top bar credits the energy earned meanwhile on its next check.
+  driver_.Wait(1.1);
+  selected_.clear();
+  refused_.clear();
+  ++awaysSinceProgress_;
+}
+
+}  // namespace mg
