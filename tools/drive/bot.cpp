@@ -25,6 +25,8 @@ constexpr double kSettle = 0.3;
 constexpr double kServeSeconds = 1.6;
 constexpr double kPopupSeconds = 0.7;
 constexpr double kSceneSeconds = 0.5;
+// The top bar credits the energy earned while away on its next check, once a second.
+constexpr double kReturnSeconds = 1.1;
 
 // A generator is tapped this often before the bot judges what it drops.
 constexpr int kExploringTaps = 4;
@@ -205,11 +207,11 @@ bool Bot::TryMerge(const BoardSight& sight) {
   return true;
 }
 
-void Bot::Use(const Piece& piece, int times) {
+void Bot::Use(const Piece& piece) {
   const std::string cell = piece.Cell(), instance = piece.record->InstanceID;
   if (selected_ != instance) Tap(driver_.Locate(cell));
   selected_ = instance;
-  for (int i = 0; i < times; ++i) Tap(driver_.Locate(cell));
+  Tap(driver_.Locate(cell));
 }
 
 bool Bot::TryUse(const BoardSight& sight) {
@@ -304,8 +306,7 @@ void Bot::GoAway() {
   const int missing = std::max(0, GameData::MAX_ENERGY - Data().Energy());
   const double seconds = std::clamp(missing * kSecondsPerEnergy, kShortestAbsence, kLongestAbsence);
   driver_.Away(seconds);
-  // The top bar credits the energy earned meanwhile on its next check.
-  driver_.Wait(1.1);
+  driver_.Wait(kReturnSeconds);
   selected_.clear();
   refused_.clear();
   ++awaysSinceProgress_;

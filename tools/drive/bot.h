@@ -37,7 +37,7 @@ class Bot {
   // One move: a touch, a wait while the screen is busy, or time away.
   void Move();
 
-  // What it took to reach each level, counted from the start of the first Play.
+  // What it took to reach each level, counted from when the bot began.
   const std::vector<std::pair<int, BotTally>>& Levels() const { return levels_; }
 
  private:
@@ -56,8 +56,8 @@ class Bot {
 
   void Tap(Vec2 point);
   void Tap(const Targets& targets, std::string_view name) { Tap(targets.find(name)->second); }
-  // Taps an item until a second tap acts on it, as the first one only selects it.
-  void Use(const Piece& piece, int times = 1);
+  // Taps an item so that a tap acts on it: the first tap on an item only selects it.
+  void Use(const Piece& piece);
   Targets Look();
   BotTally Tally() const;
   // Counts what moves the game on, and throws when nothing has for too long.
