@@ -64,6 +64,23 @@ TEST_F(BotTest, SellsAnIdleItemToMakeRoomForAGenerator) {
   EXPECT_EQ(Saved().IIDOnBoard.size(), size_t{Point::kCellCount});
 }
 
+TEST_F(BotTest, StoresWhatAnOrderWillWantAndTakesItOutWhenThereIsRoom) {
+  Put("4_3", "1_2_4");
+  Put("0_0", "3_1_1");
+  FillWith("10_1_7", ITEM_STATUS::COBWEBBED);
+  OpenBoard();
+  const int energy = Data().Energy();
+  ASSERT_TRUE(MovesUntil([=] { return Data().Energy() < energy; }, 4));
+  ASSERT_EQ(Saved().IIDInInventory.size(), 1u);
+  EXPECT_EQ(Saved().IIDInInventory[0]->ID, "3_1_1");
+
+  for (const ItemPtr& item : ItemList(Saved().IIDOnBoard)) {
+    if (item->ID == "10_1_7") Board().DestroyItem(item);
+  }
+  ASSERT_TRUE(MovesUntil([] { return Saved().IIDInInventory.empty(); }, 4));
+  EXPECT_GE(CountOnBoard("3_1_1") + CountOnBoard("3_1_2"), 1) << "back on the board, merged or not";
+}
+
 TEST_F(BotTest, WaitsForEnergyAwayFromTheGame) {
   Put("4_3", "1_2_4");
   std::ranges::find(save.collectibles, currency_id::kEnergy, &Collectible::id)->amount = 0;

@@ -19,6 +19,7 @@ constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok", "Continue", "Acce
 // Buttons of the screens themselves.
 constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
 constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
+constexpr char kStorage[] = "Storage", kStored[] = "Stored";
 
 // Time for a touch to take effect: items slide, popups open and close.
 constexpr double kSettle = 0.3;
@@ -35,6 +36,8 @@ constexpr int kLowEnergy = 60;
 constexpr int kTightRoom = 3;
 constexpr int kSpareEnergy = 50;
 constexpr int kMostOvens = 2;
+// Stored items come back out when the board has this much room.
+constexpr int kRoomForStored = 12;
 // Away until energy is full, or this long for generators to recharge.
 constexpr double kSecondsPerEnergy = 120;
 constexpr double kShortestAbsence = 1800;
@@ -163,6 +166,12 @@ void Bot::PlayBoard(const Targets& targets) {
   }
   const BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
   if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
+  if (sight.FreeCells() >= kRoomForStored && !Data().GetGameData().IIDInInventory.empty()) {
+    // The storage closes at the next move, as every popup does.
+    Tap(targets, kStorage);
+    if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
+    return;
+  }
   if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
   if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
   GoAway();
@@ -291,6 +300,13 @@ bool Bot::TryGenerator(const BoardSight& sight) {
 bool Bot::MakeRoom(const BoardSight& sight) {
   const Piece* sale = sight.ChooseSale();
   if (!sale) return false;
+  // What an order will want is stored, while the storage has room.
+  if (sight.IsMaterial(*sale) && Data().CanPutItemInInventory() && driver_.CanTap(kStorage)) {
+    driver_.Drag(driver_.Locate(sale->Cell()), driver_.Locate(kStorage));
+    driver_.Wait(kSettle);
+    selected_.clear();
+    return true;
+  }
   Tap(driver_.Locate(sale->Cell()));
   selected_ = sale->record->InstanceID;
   for (const char* button : {kSell, kRemove}) {

@@ -53,6 +53,8 @@ class BoardSight {
   // Whether a main order, not a daily one, misses an item of this chain.
   bool IsMainChain(int chain) const { return mainMissing_.contains(chain); }
   int SealedBeside(const Piece& piece) const;
+  // Whether an order will take this item, or something that it merges into.
+  bool IsMaterial(const Piece& piece) const;
 
   // The most useful merge, or none.
   std::optional<MergeMove> ChooseMerge(const std::set<std::string>& refused) const;
@@ -62,8 +64,6 @@ class BoardSight {
   const Piece* ChooseSale() const;
 
  private:
-  bool IsMaterial(const Piece& piece) const;
-
   std::vector<Piece> pieces_;
   std::map<std::string, int> needed_;
   std::map<int, int> missing_;
