@@ -101,6 +101,20 @@ TEST_P(LongBotJourney, PlaysOnToLevel30) {
   EXPECT_EQ(Data().Level(), 30);
 }
 
+// The player leaves now and then, closing the game, and comes back at once or hours later.
+TEST_P(LongBotJourney, PlaysOnThroughQuitsAndReturns) {
+  constexpr int kMovesPerVisit = 150;
+  std::optional<Bot> bot(std::in_place, driver());
+  for (int visit = 1; Data().Level() < 20; ++visit) {
+    for (int move = 0; move < kMovesPerVisit && Data().Level() < 20; ++move) bot->Move();
+    bot.reset();
+    Restart(visit % 3 == 0 ? 5 * kSecondsPerHour : 0);
+    RunFor(3);
+    bot.emplace(driver());
+    ASSERT_LT(visit, 100) << "level " << Data().Level();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, LongBotJourney, testing::Values(2, 3, 4));
 
 }  // namespace
