@@ -35,7 +35,6 @@ constexpr int kExploringTaps = 4;
 constexpr int kLowEnergy = 60;
 constexpr int kTightRoom = 3;
 constexpr int kSpareEnergy = 50;
-constexpr int kMostOvens = 2;
 // Stored items come back out when the board has this much room.
 constexpr int kRoomForStored = 12;
 // Away until energy is full, or this long for generators to recharge.
@@ -177,21 +176,34 @@ void Bot::PlayBoard(const Targets& targets) {
   GoAway();
 }
 
+bool Bot::MayDrop(int chain, const BoardSight& sight, bool mainOnly) const {
+  const auto taps = tapsOf_.find(chain);
+  if (taps == tapsOf_.end() || taps->second < kExploringTaps) return !mainOnly;
+  const auto seen = drops_.find(chain);
+  return seen != drops_.end() && std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+           return seen->second.contains(need.first) && (!mainOnly || sight.IsMainChain(need.first));
+         });
+}
+
 bool Bot::TryRecipe(const BoardSight& sight) {
-  // One oven bakes at a time, and few wait to be tapped: each of their drops costs energy.
-  const auto ovens = std::ranges::count_if(sight.Pieces(), [](const Piece& piece) {
-    return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart != unlock_state::kReady;
+  // One oven bakes at a time: each of its drops costs energy.
+  if (std::ranges::any_of(sight.Pieces(), [](const Piece& piece) {
+        return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart != unlock_state::kReady;
+      }))
+    return false;
+  const std::optional<MergeMove> move = sight.ChooseRecipe([&](const Piece& container) {
+    const auto oven = becomes_.find(container.row->ItemTypeID);
+    return oven == becomes_.end() || MayDrop(oven->second, sight, false);
   });
-  const auto ready = std::ranges::count_if(sight.Pieces(), [](const Piece& piece) {
-    return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart == unlock_state::kReady;
-  });
-  if (ovens > 0 || ready >= kMostOvens) return false;
-  const std::optional<MergeMove> move = sight.ChooseRecipe();
   if (!move || refused_.contains(move->from + ">" + move->to)) return false;
+  const int container = ItemId::Of(sight.At(move->to)->Id()).chain;
   driver_.Drag(move->from, move->to);
   driver_.Wait(kSettle);
   selected_.clear();
   refused_.insert(move->from + ">" + move->to);
+  const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
+  if (const Piece* oven = after.At(move->to); oven && oven->IsKind(item_kind::kOven))
+    becomes_[container] = oven->row->ItemTypeID;
   return true;
 }
 
@@ -261,27 +273,32 @@ bool Bot::TryChest(const BoardSight& sight) {
 bool Bot::TryGenerator(const BoardSight& sight) {
   const bool unlimited = Data().IsInfinityEnergy;
   const int energy = Data().Energy();
+  // A main order that no generator here is known to serve sends the bot looking for rare drops.
+  const bool lost = std::ranges::none_of(sight.Pieces(), [&](const Piece& piece) {
+    return piece.row && MayDrop(piece.row->ItemTypeID, sight, true);
+  });
   const Piece* best = nullptr;
-  int bestScore = 0;
+  std::pair<int, int> bestScore{0, 0};
   for (const Piece& piece : sight.Pieces()) {
     if (!piece.IsSource()) continue;
     const bool free = piece.row->ItemType == item_kind::kFreeSource || unlimited;
     if (!free && energy <= 0) continue;
+    const bool spare = free || energy >= kSpareEnergy;
+    // Main orders first; energy goes to daily orders and to looking around while there is plenty of it.
     const int chain = piece.row->ItemTypeID;
-    const std::set<int>& seen = drops_[chain];
-    // Main orders first; energy goes to daily orders while there is plenty of it.
     int score = 0;
-    const auto drops = [&](const auto& need) { return seen.contains(need.first); };
-    const auto forMain = [&](const auto& need) { return drops(need) && sight.IsMainChain(need.first); };
-    if (std::ranges::any_of(sight.MissingChains(), forMain))
-      score = 3;
+    if (MayDrop(chain, sight, true))
+      score = 4;
     else if (tapsOf_[chain] < kExploringTaps)
+      score = 3;
+    else if (spare && MayDrop(chain, sight, false))
       score = 2;
-    else if ((free || energy >= kSpareEnergy) && std::ranges::any_of(sight.MissingChains(), drops))
+    else if (spare && lost && !sight.MissingChains().empty())
       score = 1;
     if (score == 0) continue;
-    score = score * 100 + piece.row->ItemLevel;
-    if (score > bestScore) best = &piece, bestScore = score;
+    // Looking around goes to the generator tapped least; otherwise the highest level drops the most.
+    const std::pair<int, int> rank{score, score == 1 ? -tapsOf_[chain] : piece.row->ItemLevel};
+    if (rank > bestScore) best = &piece, bestScore = rank;
   }
   if (!best) return false;
   if (sight.FreeCells() == 0) return MakeRoom(sight);

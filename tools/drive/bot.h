@@ -70,9 +70,15 @@ class Bot {
   std::vector<std::pair<int, BotTally>> levels_;
   int lastLevel_ = 0;
 
+  // Whether taps on this chain may bring what is missing: it was seen to drop it, or it has not been
+  // tapped enough to tell.
+  bool MayDrop(int chain, const BoardSight& sight, bool mainOnly) const;
+
   // What each generator chain was seen to drop, and how often it was tapped.
   std::map<int, std::set<int>> drops_;
   std::map<int, int> tapsOf_;
+  // What each recipe container chain was seen to become.
+  std::map<int, int> becomes_;
   std::string selected_;
   std::set<std::string> refused_;
 

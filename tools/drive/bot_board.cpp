@@ -78,6 +78,11 @@ const Piece* BoardSight::At(int x, int y) const {
   return found == pieces_.end() ? nullptr : &*found;
 }
 
+const Piece* BoardSight::At(std::string_view cell) const {
+  const Point point(cell);
+  return At(point.X, point.Y);
+}
+
 int BoardSight::Count(const std::string& id) const {
   return static_cast<int>(std::ranges::count_if(
       pieces_, [&](const Piece& piece) { return piece.IsPlain() && piece.Id() == id; }));
@@ -133,9 +138,9 @@ std::optional<MergeMove> BoardSight::ChooseMerge(const std::set<std::string>& re
   return best;
 }
 
-std::optional<MergeMove> BoardSight::ChooseRecipe() const {
+std::optional<MergeMove> BoardSight::ChooseRecipe(const std::function<bool(const Piece&)>& wanted) const {
   for (const Piece& container : pieces_) {
-    if (!container.IsKind(item_kind::kRecipeContainer)) continue;
+    if (!container.IsKind(item_kind::kRecipeContainer) || !wanted(container)) continue;
     const ItemType8Config* recipe = Data().GetType8Config(container.Id());
     if (!recipe || std::ranges::any_of(container.record->Type8SlotIDs, [](auto& id) { return !id.empty(); }))
       continue;

@@ -4,6 +4,7 @@
 // the bot learns it by tapping, as a player does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +44,7 @@ class BoardSight {
 
   const std::vector<Piece>& Pieces() const { return pieces_; }
   const Piece* At(int x, int y) const;
+  const Piece* At(std::string_view cell) const;
   int FreeCells() const { return Point::kCellCount - static_cast<int>(pieces_.size()); }
   // Items of this id that an order can take: neither sealed nor cobwebbed.
   int Count(const std::string& id) const;
@@ -58,8 +60,8 @@ class BoardSight {
 
   // The most useful merge, or none.
   std::optional<MergeMove> ChooseMerge(const std::set<std::string>& refused) const;
-  // An ingredient and the recipe container that its marker asks for, or none.
-  std::optional<MergeMove> ChooseRecipe() const;
+  // An ingredient and a recipe container, among those wanted, whose marker asks for it; or none.
+  std::optional<MergeMove> ChooseRecipe(const std::function<bool(const Piece&)>& wanted) const;
   // The item whose sale hurts least when room must be made, or none.
   const Piece* ChooseSale() const;
 
