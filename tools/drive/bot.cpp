@@ -306,11 +306,18 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   std::set<std::string> before;
   for (const Piece& piece : sight.Pieces()) before.insert(piece.record->InstanceID);
   const int chain = best->row->ItemTypeID;
+  const Point source = best->record->Point;
   Use(*best);
   ++tapsOf_[chain];
+  // The drop lands on the free cell nearest the generator; a producer nearby may lay at the same time.
+  const ItemPtr* drop = nullptr;
+  const auto distance = [&](const ItemPtr& item) {
+    return std::max(std::abs(item->Point.X - source.X), std::abs(item->Point.Y - source.Y));
+  };
   for (const ItemPtr& item : Data().GetGameData().Board(Data().CurrentBoard)) {
-    if (!before.contains(item->InstanceID)) drops_[chain].insert(ItemId::Of(item->ID).chain);
+    if (!before.contains(item->InstanceID) && (!drop || distance(item) < distance(*drop))) drop = &item;
   }
+  if (drop) drops_[chain].insert(ItemId::Of((*drop)->ID).chain);
   return true;
 }
 
