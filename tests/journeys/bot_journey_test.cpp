@@ -96,9 +96,9 @@ TEST_F(BotJourney, ANewGameReachesLevel15AndNothingIsBought) {
 }
 
 // Further on, recipes and ovens come in, and the board fills with more kinds of item.
-TEST_P(LongBotJourney, PlaysOnToLevel30) {
-  Bot(driver()).Play(30);
-  EXPECT_EQ(Data().Level(), 30);
+TEST_P(LongBotJourney, PlaysOnToLevel40) {
+  Bot(driver()).Play(40);
+  EXPECT_EQ(Data().Level(), 40);
 }
 
 // The player leaves now and then, closing the game, and comes back at once or hours later.
