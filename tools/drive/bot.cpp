@@ -163,7 +163,13 @@ void Bot::PlayBoard(const Targets& targets) {
     Tap(targets, kServe);
     return driver_.Wait(kServeSeconds);
   }
-  const BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  // A recipe worth baking asks for its ingredient as an order does.
+  for (const Piece& piece : sight.Pieces()) {
+    if (!IsWantedRecipe(piece, sight)) continue;
+    if (const ItemType8Config* recipe = Data().GetType8Config(piece.Id()); recipe && !recipe->Slot1.empty())
+      sight.Want(recipe->Slot1.front());
+  }
   if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
   if (sight.FreeCells() >= kRoomForStored && !Data().GetGameData().IIDInInventory.empty()) {
     // The storage closes at the next move, as every popup does.
@@ -185,16 +191,20 @@ bool Bot::MayDrop(int chain, const BoardSight& sight, bool mainOnly) const {
          });
 }
 
+bool Bot::IsWantedRecipe(const Piece& piece, const BoardSight& sight) const {
+  if (!piece.IsKind(item_kind::kRecipeContainer)) return false;
+  const auto oven = becomes_.find(piece.row->ItemTypeID);
+  return oven == becomes_.end() || MayDrop(oven->second, sight, false);
+}
+
 bool Bot::TryRecipe(const BoardSight& sight) {
   // One oven bakes at a time: each of its drops costs energy.
   if (std::ranges::any_of(sight.Pieces(), [](const Piece& piece) {
         return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart != unlock_state::kReady;
       }))
     return false;
-  const std::optional<MergeMove> move = sight.ChooseRecipe([&](const Piece& container) {
-    const auto oven = becomes_.find(container.row->ItemTypeID);
-    return oven == becomes_.end() || MayDrop(oven->second, sight, false);
-  });
+  const std::optional<MergeMove> move =
+      sight.ChooseRecipe([&](const Piece& container) { return IsWantedRecipe(container, sight); });
   if (!move || refused_.contains(move->from + ">" + move->to)) return false;
   const int container = ItemId::Of(sight.At(move->to)->Id()).chain;
   driver_.Drag(move->from, move->to);
@@ -274,8 +284,11 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   const bool unlimited = Data().IsInfinityEnergy;
   const int energy = Data().Energy();
   // A main order that no generator here is known to serve sends the bot looking for rare drops.
-  const bool lost = std::ranges::none_of(sight.Pieces(), [&](const Piece& piece) {
-    return piece.row && MayDrop(piece.row->ItemTypeID, sight, true);
+  const bool lost = std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+    return sight.IsMainChain(need.first) && std::ranges::none_of(sight.Pieces(), [&](const Piece& piece) {
+             const auto seen = piece.row ? drops_.find(piece.row->ItemTypeID) : drops_.end();
+             return seen != drops_.end() && seen->second.contains(need.first);
+           });
   });
   const Piece* best = nullptr;
   std::pair<int, int> bestScore{0, 0};
@@ -291,13 +304,13 @@ bool Bot::TryGenerator(const BoardSight& sight) {
       score = 4;
     else if (tapsOf_[chain] < kExploringTaps)
       score = 3;
-    else if (spare && MayDrop(chain, sight, false))
+    else if (spare && lost)
       score = 2;
-    else if (spare && lost && !sight.MissingChains().empty())
+    else if (spare && MayDrop(chain, sight, false))
       score = 1;
     if (score == 0) continue;
     // Looking around goes to the generator tapped least; otherwise the highest level drops the most.
-    const std::pair<int, int> rank{score, score == 1 ? -tapsOf_[chain] : piece.row->ItemLevel};
+    const std::pair<int, int> rank{score, score == 2 ? -tapsOf_[chain] : piece.row->ItemLevel};
     if (rank > bestScore) best = &piece, bestScore = rank;
   }
   if (!best) return false;
@@ -322,7 +335,7 @@ bool Bot::TryGenerator(const BoardSight& sight) {
 }
 
 bool Bot::MakeRoom(const BoardSight& sight) {
-  const Piece* sale = sight.ChooseSale();
+  const Piece* sale = sight.ChooseSale([&](const Piece& piece) { return IsWantedRecipe(piece, sight); });
   if (!sale) return false;
   // What an order will want is stored, while the storage has room.
   if (sight.IsMaterial(*sale) && Data().CanPutItemInInventory() && driver_.CanTap(kStorage)) {

@@ -26,6 +26,15 @@ void AddNeeds(const GameTask& task, std::map<std::string, int>& needed) {
   for (const KeyValue& entry : task.CompleteCondition) needed[entry.Key] += entry.GetValueToInt();
 }
 
+// Parts that merge, in the end, into a generator: the merge-chain popup shows where a chain leads.
+bool BuildsAGenerator(const ItemDataBase& row) {
+  for (const ItemDataBase* next = &row; next && !next->IsTopOfChain();) {
+    next = Data().GetItemDataBase(next->MergeID);
+    if (next && next->CanDropItem()) return true;
+  }
+  return false;
+}
+
 bool CanTakeAMerge(const Piece& piece) {
   return piece.row && (piece.record->ITEM_STATUS == ITEM_STATUS::NONE ||
                        piece.record->ITEM_STATUS == ITEM_STATUS::COBWEBBED);
@@ -56,19 +65,32 @@ BoardSight::BoardSight(const GameData& save, int board) {
     if (const GameTask* task = data.GetGameTaskData(id); task && IsOnBoard(*task, board))
       AddNeeds(*task, needed_);
   }
-  const std::map<std::string, int> main = needed_;
+  mainNeeded_ = needed_;
   if (const Ref<DailyTasksManager> daily = DailyTasksManager::Instance()) {
     for (const HeldOrder& held : save.ListCurrentDailyTasks) {
       const DailyGameTask* row = daily->GetDailyGameTaskData(held->Key);
       if (row && IsOnBoard(row->GameTask, board)) AddNeeds(row->GameTask, needed_);
     }
   }
+  Reckon();
+}
+
+void BoardSight::Want(const std::string& id) {
+  ++needed_[id];
+  ++mainNeeded_[id];
+  Reckon();
+}
+
+void BoardSight::Reckon() {
+  missing_.clear();
+  mainMissing_.clear();
   for (const auto& [id, count] : needed_) {
     if (Count(id) >= count) continue;
     const ItemId wanted = ItemId::Of(id);
     int& level = missing_[wanted.chain];
     level = std::max(level, wanted.level);
-    if (main.contains(id) && Count(id) < main.at(id)) mainMissing_.insert(wanted.chain);
+    const auto main = mainNeeded_.find(id);
+    if (main != mainNeeded_.end() && Count(id) < main->second) mainMissing_.insert(wanted.chain);
   }
 }
 
@@ -154,19 +176,21 @@ std::optional<MergeMove> BoardSight::ChooseRecipe(const std::function<bool(const
   return std::nullopt;
 }
 
-const Piece* BoardSight::ChooseSale() const {
+const Piece* BoardSight::ChooseSale(const std::function<bool(const Piece&)>& keep) const {
   const auto count = [this](int kind) {
     return std::ranges::count_if(pieces_, [kind](const Piece& piece) { return piece.IsKind(kind); });
   };
   const bool spareContainers = count(item_kind::kRecipeContainer) > 1;
   const Piece* cheapest = nullptr;
   const auto worth = [this](const Piece& piece) {
-    // Material for an order is sold only when nothing else can go.
-    return std::tuple{IsMaterial(piece), piece.row->ItemType == item_kind::kPlain, piece.row->ItemLevel};
+    // Generator parts and material for an order are sold only when nothing else can go.
+    return std::tuple{IsMaterial(piece), BuildsAGenerator(*piece.row),
+                      piece.row->ItemType == item_kind::kPlain, piece.row->ItemLevel};
   };
   for (const Piece& piece : pieces_) {
     const bool plain = piece.IsKind(item_kind::kPlain) && Count(piece.Id()) > Needed(piece.Id());
     if (!plain && !(spareContainers && piece.IsKind(item_kind::kRecipeContainer))) continue;
+    if (keep(piece)) continue;
     if (!cheapest || worth(piece) < worth(*cheapest)) cheapest = &piece;
   }
   return cheapest;

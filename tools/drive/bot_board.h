@@ -62,12 +62,17 @@ class BoardSight {
   std::optional<MergeMove> ChooseMerge(const std::set<std::string>& refused) const;
   // An ingredient and a recipe container, among those wanted, whose marker asks for it; or none.
   std::optional<MergeMove> ChooseRecipe(const std::function<bool(const Piece&)>& wanted) const;
-  // The item whose sale hurts least when room must be made, or none.
-  const Piece* ChooseSale() const;
+  // The item whose sale hurts least when room must be made, leaving those to keep; or none.
+  const Piece* ChooseSale(const std::function<bool(const Piece&)>& keep) const;
+  // Counts one more of this item as asked for, as by a main order.
+  void Want(const std::string& id);
 
  private:
+  // What is missing, from what is needed and what can be seen.
+  void Reckon();
+
   std::vector<Piece> pieces_;
-  std::map<std::string, int> needed_;
+  std::map<std::string, int> needed_, mainNeeded_;
   std::map<int, int> missing_;
   std::set<int> mainMissing_;
 };
