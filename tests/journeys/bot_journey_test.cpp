@@ -96,9 +96,9 @@ TEST_F(BotJourney, ANewGameReachesLevel15AndNothingIsBought) {
 }
 
 // Further on, recipes and ovens come in, and the board fills with more kinds of item.
-TEST_P(LongBotJourney, PlaysOnToLevel40) {
-  Bot(driver()).Play(40);
-  EXPECT_EQ(Data().Level(), 40);
+TEST_P(LongBotJourney, PlaysOnToLevel60) {
+  Bot(driver()).Play(60);
+  EXPECT_EQ(Data().Level(), 60);
 }
 
 // The player leaves now and then, closing the game, and comes back at once or hours later.

@@ -35,8 +35,8 @@ constexpr int kExploringTaps = 4;
 constexpr int kLowEnergy = 60;
 constexpr int kTightRoom = 3;
 constexpr int kSpareEnergy = 50;
-// Stored items come back out when the board has this much room.
-constexpr int kRoomForStored = 12;
+// With this much room, stored items come back out and ovens that nobody needs are emptied.
+constexpr int kPlentyOfRoom = 12;
 // Away until energy is full, or this long for generators to recharge.
 constexpr double kSecondsPerEnergy = 120;
 constexpr double kShortestAbsence = 1800;
@@ -171,7 +171,7 @@ void Bot::PlayBoard(const Targets& targets) {
       sight.Want(recipe->Slot1.front());
   }
   if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
-  if (sight.FreeCells() >= kRoomForStored && !Data().GetGameData().IIDInInventory.empty()) {
+  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty()) {
     // The storage closes at the next move, as every popup does.
     Tap(targets, kStorage);
     if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
@@ -194,7 +194,12 @@ bool Bot::MayDrop(int chain, const BoardSight& sight, bool mainOnly) const {
 bool Bot::IsWantedRecipe(const Piece& piece, const BoardSight& sight) const {
   if (!piece.IsKind(item_kind::kRecipeContainer)) return false;
   const auto oven = becomes_.find(piece.row->ItemTypeID);
-  return oven == becomes_.end() || MayDrop(oven->second, sight, false);
+  if (oven == becomes_.end()) return true;
+  // An oven of that kind already on the board is used up first.
+  const bool onBoard = std::ranges::any_of(sight.Pieces(), [&](const Piece& other) {
+    return other.IsKind(item_kind::kOven) && other.row->ItemTypeID == oven->second;
+  });
+  return !onBoard && MayDrop(oven->second, sight, true);
 }
 
 bool Bot::TryRecipe(const BoardSight& sight) {
@@ -307,6 +312,9 @@ bool Bot::TryGenerator(const BoardSight& sight) {
     else if (spare && lost)
       score = 2;
     else if (spare && MayDrop(chain, sight, false))
+      score = 1;
+    // An oven nobody needs is emptied while there is room, so that it leaves the board.
+    else if (spare && piece.IsKind(item_kind::kOven) && sight.FreeCells() >= kPlentyOfRoom)
       score = 1;
     if (score == 0) continue;
     // Looking around goes to the generator tapped least; otherwise the highest level drops the most.

@@ -73,7 +73,7 @@ class Bot {
   // Whether taps on this chain may bring what is missing: it was seen to drop it, or it has not been
   // tapped enough to tell.
   bool MayDrop(int chain, const BoardSight& sight, bool mainOnly) const;
-  // A recipe container whose oven has not been seen yet, or whose oven drops what is missing.
+  // A recipe container whose oven has not been seen yet, or whose oven drops what a main order lacks.
   bool IsWantedRecipe(const Piece& piece, const BoardSight& sight) const;
 
   // What each generator chain was seen to drop, and how often it was tapped.

@@ -78,6 +78,7 @@ BoardSight::BoardSight(const GameData& save, int board) {
 void BoardSight::Want(const std::string& id) {
   ++needed_[id];
   ++mainNeeded_[id];
+  ++forRecipes_[id];
   Reckon();
 }
 
@@ -169,7 +170,10 @@ std::optional<MergeMove> BoardSight::ChooseRecipe(const std::function<bool(const
     for (const Piece& ingredient : pieces_) {
       const bool fits =
           ingredient.IsPlain() && std::ranges::find(recipe->Slot1, ingredient.Id()) != recipe->Slot1.end();
-      if (fits && Count(ingredient.Id()) > Needed(ingredient.Id()))
+      // The ingredient is spare when the orders leave one: the recipes' own wants do not count.
+      const auto forRecipes = forRecipes_.find(ingredient.Id());
+      const int wanted = forRecipes == forRecipes_.end() ? 0 : forRecipes->second;
+      if (fits && Count(ingredient.Id()) > Needed(ingredient.Id()) - wanted)
         return MergeMove{ingredient.Cell(), container.Cell(), ingredient.Id()};
     }
   }

@@ -72,7 +72,7 @@ class BoardSight {
   void Reckon();
 
   std::vector<Piece> pieces_;
-  std::map<std::string, int> needed_, mainNeeded_;
+  std::map<std::string, int> needed_, mainNeeded_, forRecipes_;
   std::map<int, int> missing_;
   std::set<int> mainMissing_;
 };
