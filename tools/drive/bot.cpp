@@ -230,11 +230,7 @@ bool Bot::TryMerge(const BoardSight& sight) {
   driver_.Wait(kSettle);
   selected_.clear();
   const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
-  const Piece* merged = nullptr;
-  for (const Piece& piece : after.Pieces()) {
-    if (piece.Cell() == move->to) merged = &piece;
-  }
-  if (merged && merged->Id() == result) {
+  if (const Piece* merged = after.At(move->to); merged && merged->Id() == result) {
     ++tally_.merges;
     refused_.clear();
   } else {
