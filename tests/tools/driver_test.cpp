@@ -87,8 +87,9 @@ TEST_F(DriverTest, AwayPausesSavesAndMovesOnlyTheWallClock) {
 }
 
 TEST_F(DriverTest, AMalformedCommandIsAnsweredAndDoesNothing) {
-  for (const char* line : {"wait", "wait -1", "wait nan", "wait 1e30", "wait 1s", "wait 1 2", "tap",
-                           "tap 1 y", "drag 1 2 3", "down 1 2 99", "key escape", "\xff\""}) {
+  for (const char* line :
+       {"wait", "wait -1", "wait nan", "wait 1e30", "wait 1s", "wait 1 2", "tap", "tap 1 y", "drag 1 2 3",
+        "down 1 2 99", "key escape", "play", "play 0", "play 2 3", "\xff\""}) {
     EXPECT_EQ(Ask(line)["ok"], false) << line;
   }
   EXPECT_EQ(Time::Frame(), 0u);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/data/data_controller.h"
+#include "tools/drive/bot.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 
@@ -17,6 +18,7 @@ constexpr double kLongestAbsence = 36'500.0 * kSecondsPerDay;
 constexpr int kLastFinger = 9;
 constexpr int kMostNotches = 100;
 constexpr size_t kAny = SIZE_MAX;
+constexpr int kHighestLevel = 1000;
 
 // A rectangle from its top left, and a point of it that a touch reaches.
 struct TargetRecord {
@@ -64,6 +66,14 @@ void DescribeState(Driver&, Command& command) {
   command.Answer("save", DataController::Instance()->GetGameData());
 }
 
+void Play(Driver& driver, Command& command) {
+  Bot bot(driver);
+  const BotTally tally = bot.Play(static_cast<int>(command.Number(0, 1, kHighestLevel)));
+  command.Answer("days", std::round(tally.days * 100) / 100);
+  command.Answer("taps", tally.taps);
+  command.Answer("merges", tally.merges);
+}
+
 void DescribeSounds(Driver& driver, Command& command) {
   command.Answer("sounds", driver.Sounds().Take());
   command.Answer("looping", driver.Sounds().Looping());
@@ -106,6 +116,7 @@ constexpr Verb kVerbs[] = {
      [](Driver& driver, Command& command) { command.Answer("urls", driver.OpenedUrls()); }},
     {"shot", "FILE", "writes a PNG", 1, kAny,
      [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
+    {"play", "LEVEL", "the bot plays by touches alone until the player reaches LEVEL", 1, 1, Play},
     {"quit", "", "quits as closing the window does", 0, 0,
      [](Driver& driver, Command&) { driver.GetGame().GetHost().RequestQuit(); }},
 };

@@ -1,0 +1,372 @@
+#include "tools/drive/bot.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "core/data/data_controller.h"
+#include "core/records/item_id.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/base/log.h"
+#include "tools/drive/driver.h"
+
+namespace mg {
+namespace {
+
+// What closes each popup, the most wanted first. Nothing here spends money, gems or a video.
+constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok", "Continue", "Accept", "Claim", "Close"};
+// Buttons of the screens themselves.
+constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
+constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
+constexpr char kStorage[] = "Storage", kStored[] = "Stored";
+
+// Time for a touch to take effect: items slide, popups open and close.
+constexpr double kSettle = 0.3;
+constexpr double kServeSeconds = 1.6;
+constexpr double kPopupSeconds = 0.7;
+constexpr double kSceneSeconds = 0.5;
+// The top bar credits the energy earned while away on its next check, once a second.
+constexpr double kReturnSeconds = 1.1;
+
+// A generator is tapped this often before the bot judges what it drops.
+constexpr int kExploringTaps = 4;
+// Energy items wait until energy runs this low, unless room is short.
+constexpr int kLowEnergy = 60;
+constexpr int kTightRoom = 3;
+constexpr int kSpareEnergy = 50;
+// With this much room, stored items come back out and ovens that nobody needs are emptied.
+constexpr int kPlentyOfRoom = 12;
+// Away until energy is full, or this long for generators to recharge.
+constexpr double kSecondsPerEnergy = 120;
+constexpr double kShortestAbsence = 1800;
+constexpr double kLongestAbsence = 8 * kSecondsPerHour;
+
+// When nothing moves the game on for this long, the bot gives up and says where it stood.
+constexpr int kPatientMoves = 4000;
+constexpr int kPatientAbsences = 60;
+constexpr int kPatientLevelUps = 3;
+constexpr double kPatientIdleSeconds = 120;
+
+int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
+
+// Pay no attention to where the touch lands inside a cell: the name says which it is.
+bool IsCellOrItem(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()) {}
+
+BotTally Bot::Play(int level) {
+  lastLevel_ = PlayerLevel();
+  while (PlayerLevel() < level || PlayerLevel() == 0) {
+    CheckProgress();
+    Move();
+  }
+  CheckProgress();
+  return Tally();
+}
+
+BotTally Bot::Tally() const {
+  BotTally tally = tally_;
+  tally.days = (driver_.GetGame().GetHost().Clock().Now() - start_) / kSecondsPerDay;
+  return tally;
+}
+
+void Bot::CheckProgress() {
+  if (const int level = PlayerLevel(); level != lastLevel_) {
+    if (level > lastLevel_ && lastLevel_ > 0) {
+      const BotTally tally = Tally();
+      levels_.emplace_back(level, tally);
+      log::Info("The bot reached level {} after {:.2f} days, {} taps and {} merges", level, tally.days,
+                tally.taps, tally.merges);
+    }
+    lastLevel_ = level;
+    levelUpsTaken_ = 0;
+  }
+  const size_t progress =
+      DataController::Instance() ? Data().GetGameData().DoneTasks.size() + 1000 * PlayerLevel() : 0;
+  if (progress != progress_) {
+    progress_ = progress;
+    movesSinceProgress_ = awaysSinceProgress_ = 0;
+  }
+  if (++movesSinceProgress_ > kPatientMoves) GiveUp("nothing was served in many moves");
+  if (awaysSinceProgress_ > kPatientAbsences) GiveUp("nothing was served for many days");
+  if (levelUpsTaken_ > kPatientLevelUps) {
+    GiveUp(fmt::format("the level-up was taken {} times and the level stayed {}", levelUpsTaken_ - 1,
+                       PlayerLevel()));
+  }
+  if (idleSeconds_ > kPatientIdleSeconds) GiveUp("no screen the bot knows came up");
+}
+
+void Bot::GiveUp(const std::string& why) {
+  const Screen screen = driver_.Look();
+  std::vector<std::string> names;
+  for (const Screen::Target& target : screen.Targets()) {
+    if (!IsCellOrItem(target.node->name)) names.push_back(target.node->name);
+  }
+  throw DriverError(
+      fmt::format("the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}",
+                  PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts()));
+}
+
+Bot::Targets Bot::Look() {
+  Targets targets;
+  for (const Screen::Target& target : driver_.Look().Targets())
+    targets.emplace(target.node->name, target.point);
+  return targets;
+}
+
+void Bot::Tap(Vec2 point) {
+  driver_.Tap(point);
+  ++tally_.taps;
+  driver_.Wait(kSettle);
+}
+
+void Bot::Move() {
+  const Targets targets = Look();
+  if (AnswerPopup(targets)) return;
+  const std::string& scene = driver_.GetStage().ActiveScene().name;
+  if (scene == scene::kMerge && targets.contains("0_0")) {
+    idleSeconds_ = 0;
+    return PlayBoard(targets);
+  }
+  if (scene == scene::kDecoration && targets.contains(kPlay)) {
+    idleSeconds_ = 0;
+    Tap(targets, kPlay);
+    return driver_.Wait(kSceneSeconds);
+  }
+  // A scene loading, a flight or an unasked advertisement: a player waits.
+  driver_.Wait(kSceneSeconds);
+  idleSeconds_ += kSceneSeconds;
+}
+
+bool Bot::AnswerPopup(const Targets& targets) {
+  for (const std::string_view answer : kPopupAnswers) {
+    if (!targets.contains(answer)) continue;
+    if (answer == "LevelUp") ++levelUpsTaken_;
+    idleSeconds_ = 0;
+    selected_.clear();
+    Tap(targets, answer);
+    driver_.Wait(kPopupSeconds);
+    return true;
+  }
+  return false;
+}
+
+void Bot::PlayBoard(const Targets& targets) {
+  if (targets.contains(kFinishLevel)) return Tap(targets, kFinishLevel);
+  if (targets.contains(kServe)) {
+    selected_.clear();
+    Tap(targets, kServe);
+    return driver_.Wait(kServeSeconds);
+  }
+  BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  // A recipe worth baking asks for its ingredient as an order does.
+  for (const Piece& piece : sight.Pieces()) {
+    if (!IsWantedRecipe(piece, sight)) continue;
+    if (const ItemType8Config* recipe = Data().GetType8Config(piece.Id()); recipe && !recipe->Slot1.empty())
+      sight.Want(recipe->Slot1.front());
+  }
+  if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
+  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty()) {
+    // The storage closes at the next move, as every popup does.
+    Tap(targets, kStorage);
+    if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
+    return;
+  }
+  if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
+  if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
+  GoAway();
+}
+
+bool Bot::MayDrop(int chain, const BoardSight& sight, bool mainOnly) const {
+  const auto taps = tapsOf_.find(chain);
+  if (taps == tapsOf_.end() || taps->second < kExploringTaps) return !mainOnly;
+  const auto seen = drops_.find(chain);
+  return seen != drops_.end() && std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+           return seen->second.contains(need.first) && (!mainOnly || sight.IsMainChain(need.first));
+         });
+}
+
+bool Bot::IsWantedRecipe(const Piece& piece, const BoardSight& sight) const {
+  if (!piece.IsKind(item_kind::kRecipeContainer)) return false;
+  const auto oven = becomes_.find(piece.row->ItemTypeID);
+  if (oven == becomes_.end()) return true;
+  // An oven of that kind already on the board is used up first.
+  const bool onBoard = std::ranges::any_of(sight.Pieces(), [&](const Piece& other) {
+    return other.IsKind(item_kind::kOven) && other.row->ItemTypeID == oven->second;
+  });
+  return !onBoard && MayDrop(oven->second, sight, true);
+}
+
+bool Bot::TryRecipe(const BoardSight& sight) {
+  // One oven bakes at a time: each of its drops costs energy.
+  if (std::ranges::any_of(sight.Pieces(), [](const Piece& piece) {
+        return piece.IsKind(item_kind::kOven) && piece.record->UnlockStart != unlock_state::kReady;
+      }))
+    return false;
+  const std::optional<MergeMove> move =
+      sight.ChooseRecipe([&](const Piece& container) { return IsWantedRecipe(container, sight); });
+  if (!move || refused_.contains(move->from + ">" + move->to)) return false;
+  const int container = ItemId::Of(sight.At(move->to)->Id()).chain;
+  driver_.Drag(move->from, move->to);
+  driver_.Wait(kSettle);
+  selected_.clear();
+  refused_.insert(move->from + ">" + move->to);
+  const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
+  if (const Piece* oven = after.At(move->to); oven && oven->IsKind(item_kind::kOven))
+    becomes_[container] = oven->row->ItemTypeID;
+  return true;
+}
+
+bool Bot::TryMerge(const BoardSight& sight) {
+  const std::optional<MergeMove> move = sight.ChooseMerge(refused_);
+  if (!move) return false;
+  const std::string result = Data().GetItemDataBase(move->id)->MergeID;
+  driver_.Drag(move->from, move->to);
+  driver_.Wait(kSettle);
+  selected_.clear();
+  const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
+  if (const Piece* merged = after.At(move->to); merged && merged->Id() == result) {
+    ++tally_.merges;
+    refused_.clear();
+  } else {
+    refused_.insert(move->from + ">" + move->to);
+  }
+  return true;
+}
+
+void Bot::Use(const Piece& piece) {
+  const std::string cell = piece.Cell(), instance = piece.record->InstanceID;
+  if (selected_ != instance) Tap(driver_.Locate(cell));
+  selected_ = instance;
+  Tap(driver_.Locate(cell));
+}
+
+bool Bot::TryUse(const BoardSight& sight) {
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kUseItem) continue;
+    const bool energy = piece.row->ItemTypeID == item_chain::kEnergy;
+    if (energy && Data().Energy() > kLowEnergy && sight.FreeCells() > kTightRoom) continue;
+    Use(piece);
+    selected_.clear();
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TryChest(const BoardSight& sight) {
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kChest) continue;
+    if (piece.record->UnlockStart == unlock_state::kReady && sight.FreeCells() > 0) {
+      Use(piece);
+      return true;
+    }
+    if (piece.record->UnlockStart != unlock_state::kIdle || !Data().GetGameData().CurrentUnlockChest.empty())
+      continue;
+    if (refused_.contains(piece.record->InstanceID)) continue;
+    // The first tap shows the chest's bar, which starts its clock.
+    Tap(driver_.Locate(piece.Cell()));
+    selected_ = piece.record->InstanceID;
+    if (driver_.CanTap(kOpenChest)) {
+      Tap(driver_.Locate(kOpenChest));
+    } else {
+      refused_.insert(piece.record->InstanceID);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Bot::TryGenerator(const BoardSight& sight) {
+  const bool unlimited = Data().IsInfinityEnergy;
+  const int energy = Data().Energy();
+  // A main order that no generator here is known to serve sends the bot looking for rare drops.
+  const bool lost = std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+    return sight.IsMainChain(need.first) && std::ranges::none_of(sight.Pieces(), [&](const Piece& piece) {
+             const auto seen = piece.row ? drops_.find(piece.row->ItemTypeID) : drops_.end();
+             return seen != drops_.end() && seen->second.contains(need.first);
+           });
+  });
+  const Piece* best = nullptr;
+  std::pair<int, int> bestScore{0, 0};
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsSource()) continue;
+    const bool free = piece.row->ItemType == item_kind::kFreeSource || unlimited;
+    if (!free && energy <= 0) continue;
+    const bool spare = free || energy >= kSpareEnergy;
+    // Main orders first; energy goes to daily orders and to looking around while there is plenty of it.
+    const int chain = piece.row->ItemTypeID;
+    int score = 0;
+    if (MayDrop(chain, sight, true))
+      score = 4;
+    else if (tapsOf_[chain] < kExploringTaps)
+      score = 3;
+    else if (spare && lost)
+      score = 2;
+    else if (spare && MayDrop(chain, sight, false))
+      score = 1;
+    // An oven nobody needs is emptied while there is room, so that it leaves the board.
+    else if (spare && piece.IsKind(item_kind::kOven) && sight.FreeCells() >= kPlentyOfRoom)
+      score = 1;
+    if (score == 0) continue;
+    // Looking around goes to the generator tapped least; otherwise the highest level drops the most.
+    const std::pair<int, int> rank{score, score == 2 ? -tapsOf_[chain] : piece.row->ItemLevel};
+    if (rank > bestScore) best = &piece, bestScore = rank;
+  }
+  if (!best) return false;
+  if (sight.FreeCells() == 0) return MakeRoom(sight);
+
+  std::set<std::string> before;
+  for (const Piece& piece : sight.Pieces()) before.insert(piece.record->InstanceID);
+  const int chain = best->row->ItemTypeID;
+  const Point source = best->record->Point;
+  Use(*best);
+  ++tapsOf_[chain];
+  // The drop lands on the free cell nearest the generator; a producer nearby may lay at the same time.
+  const ItemPtr* drop = nullptr;
+  const auto distance = [&](const ItemPtr& item) {
+    return std::max(std::abs(item->Point.X - source.X), std::abs(item->Point.Y - source.Y));
+  };
+  for (const ItemPtr& item : Data().GetGameData().Board(Data().CurrentBoard)) {
+    if (!before.contains(item->InstanceID) && (!drop || distance(item) < distance(*drop))) drop = &item;
+  }
+  if (drop) drops_[chain].insert(ItemId::Of((*drop)->ID).chain);
+  return true;
+}
+
+bool Bot::MakeRoom(const BoardSight& sight) {
+  const Piece* sale = sight.ChooseSale([&](const Piece& piece) { return IsWantedRecipe(piece, sight); });
+  if (!sale) return false;
+  // What an order will want is stored, while the storage has room.
+  if (sight.IsMaterial(*sale) && Data().CanPutItemInInventory() && driver_.CanTap(kStorage)) {
+    driver_.Drag(driver_.Locate(sale->Cell()), driver_.Locate(kStorage));
+    driver_.Wait(kSettle);
+    selected_.clear();
+    return true;
+  }
+  Tap(driver_.Locate(sale->Cell()));
+  selected_ = sale->record->InstanceID;
+  for (const char* button : {kSell, kRemove}) {
+    if (!driver_.CanTap(button)) continue;
+    Tap(driver_.Locate(button));
+    selected_.clear();
+    return true;
+  }
+  return false;
+}
+
+void Bot::GoAway() {
+  const int missing = std::max(0, GameData::MAX_ENERGY - Data().Energy());
+  const double seconds = std::clamp(missing * kSecondsPerEnergy, kShortestAbsence, kLongestAbsence);
+  driver_.Away(seconds);
+  driver_.Wait(kReturnSeconds);
+  selected_.clear();
+  refused_.clear();
+  ++awaysSinceProgress_;
+}
+
+}  // namespace mg

@@ -1,0 +1,80 @@
+// What the bot sees of the board, and the choices it makes from that sight. It sees what a player sees: the
+// items on the cells (an item in a carton or crate is only a closed box), what the order cards ask for, the
+// chains of the merge-chain popup and the counters of the top bar. What a generator drops is not looked up:
+// the bot learns it by tapping, as a player does.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/records/game_data.h"
+#include "core/records/item_data_base.h"
+
+namespace mg {
+
+// One item on a cell.
+struct Piece {
+  ItemPtr record;
+  const ItemDataBase* row = nullptr;  // null while the item is sealed away
+
+  const std::string& Id() const { return record->ID; }
+  // "X_Y", the name the driver taps.
+  std::string Cell() const;
+  bool IsSealed() const { return !row; }
+  bool IsPlain() const { return row && record->ITEM_STATUS == ITEM_STATUS::NONE; }
+  bool IsKind(int kind) const { return IsPlain() && row->ItemType == kind; }
+  // Something a tap makes drop, at the price of energy unless it drops for free.
+  bool IsSource() const;
+};
+
+// A drag of one item onto an equal one.
+struct MergeMove {
+  std::string from, to, id;
+  int score = 0;
+};
+
+class BoardSight {
+ public:
+  // The shown board of the save, with the orders it can serve.
+  BoardSight(const GameData& save, int board);
+
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  const Piece* At(int x, int y) const;
+  const Piece* At(std::string_view cell) const;
+  int FreeCells() const { return Point::kCellCount - static_cast<int>(pieces_.size()); }
+  // Items of this id that an order can take: neither sealed nor cobwebbed.
+  int Count(const std::string& id) const;
+  // How many of this id the orders ask for, all orders together.
+  int Needed(const std::string& id) const;
+  // The merge chains of ordered items that are still missing, with the highest level asked for.
+  const std::map<int, int>& MissingChains() const { return missing_; }
+  // Whether a main order, not a daily one, misses an item of this chain.
+  bool IsMainChain(int chain) const { return mainMissing_.contains(chain); }
+  int SealedBeside(const Piece& piece) const;
+  // Whether an order will take this item, or something that it merges into.
+  bool IsMaterial(const Piece& piece) const;
+
+  // The most useful merge, or none.
+  std::optional<MergeMove> ChooseMerge(const std::set<std::string>& refused) const;
+  // An ingredient and a recipe container, among those wanted, whose marker asks for it; or none.
+  std::optional<MergeMove> ChooseRecipe(const std::function<bool(const Piece&)>& wanted) const;
+  // The item whose sale hurts least when room must be made, leaving those to keep; or none.
+  const Piece* ChooseSale(const std::function<bool(const Piece&)>& keep) const;
+  // Counts one more of this item as asked for, as by a main order.
+  void Want(const std::string& id);
+
+ private:
+  // What is missing, from what is needed and what can be seen.
+  void Reckon();
+
+  std::vector<Piece> pieces_;
+  std::map<std::string, int> needed_, mainNeeded_, forRecipes_;
+  std::map<int, int> missing_;
+  std::set<int> mainMissing_;
+};
+
+}  // namespace mg
