@@ -15,7 +15,8 @@ namespace mg {
 namespace {
 
 // What closes each popup, the most wanted first. Nothing here spends money, gems or a video.
-constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok", "Continue", "Accept", "Claim", "Close"};
+constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok",    "Continue", "Accept",
+                                              "Claim",   "Close", "Skip",     "TapHere"};
 // Buttons of the screens themselves.
 constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
 constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
@@ -55,6 +56,9 @@ bool IsCellOrItem(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
 }
 
+// "4_2" is a cell; "4_2_1" is the item on one.
+bool IsCellName(std::string_view name) { return IsCellOrItem(name) && std::ranges::count(name, '_') == 1; }
+
 }  // namespace
 
 Bot::Bot(Driver& driver) : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()) {}
@@ -63,7 +67,13 @@ BotTally Bot::Play(int level) {
   lastLevel_ = PlayerLevel();
   while (PlayerLevel() < level || PlayerLevel() == 0) {
     CheckProgress();
-    Move();
+    try {
+      Move();
+    } catch (const DriverError&) {
+      // Something came up between the look and the touch, as a tutorial or a popup may: look again.
+      selected_.clear();
+      driver_.Wait(kSceneSeconds);
+    }
   }
   CheckProgress();
   return Tally();
@@ -133,6 +143,10 @@ void Bot::Move() {
     idleSeconds_ = 0;
     return PlayBoard(targets);
   }
+  if (FollowGuide(targets)) {
+    idleSeconds_ = 0;
+    return;
+  }
   if (scene == scene::kDecoration && targets.contains(kPlay)) {
     idleSeconds_ = 0;
     Tap(targets, kPlay);
@@ -141,6 +155,32 @@ void Bot::Move() {
   // A scene loading, a flight or an unasked advertisement: a player waits.
   driver_.Wait(kSceneSeconds);
   idleSeconds_ += kSceneSeconds;
+}
+
+// A tutorial leaves only what it points at within reach: two cells to merge, or one button to press.
+bool Bot::FollowGuide(const Targets& targets) {
+  std::vector<std::string> cells, buttons;
+  for (const auto& [name, point] : targets) {
+    if (IsCellName(name)) {
+      cells.push_back(name);
+    } else if (!IsCellOrItem(name) && name != "Restaurant") {
+      buttons.push_back(name);
+    }
+  }
+  if (cells.size() == 2 && buttons.empty()) {
+    // The way the hand goes is unknown: one way, and the other at the next move if nothing came of it.
+    const bool turn = std::exchange(guideTurn_, !guideTurn_);
+    driver_.Drag(turn ? cells[1] : cells[0], turn ? cells[0] : cells[1]);
+    ++tally_.merges;
+    driver_.Wait(kPopupSeconds);
+    return true;
+  }
+  if (buttons.size() == 1 && cells.empty() && targets.size() <= 2) {
+    Tap(targets, buttons.front());
+    driver_.Wait(kPopupSeconds);
+    return true;
+  }
+  return false;
 }
 
 bool Bot::AnswerPopup(const Targets& targets) {

@@ -45,6 +45,7 @@ class Bot {
   using Targets = std::map<std::string, Vec2, std::less<>>;
 
   bool AnswerPopup(const Targets& targets);
+  bool FollowGuide(const Targets& targets);
   void PlayBoard(const Targets& targets);
   bool TryMerge(const BoardSight& sight);
   bool TryRecipe(const BoardSight& sight);
@@ -87,6 +88,7 @@ class Bot {
   size_t progress_ = 0;
   int movesSinceProgress_ = 0, awaysSinceProgress_ = 0, levelUpsTaken_ = 0;
   double idleSeconds_ = 0;
+  bool guideTurn_ = false;
 };
 
 }  // namespace mg
