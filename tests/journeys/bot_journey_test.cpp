@@ -15,50 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-// The restaurant's own level-up, reduced to what moves the board on: the level, its rewards and the next
-// orders. WIRE(MainMenuState): the home screen raises the level when the restaurant has loaded; then the
-// journeys play the real scene and this goes.
-struct LevelUpStandIn : Component {
-  void Start() override {
-    DataController& data = Data();
-    const PlayerLevelData* level = data.GetPlayerLevelData(data.Level());
-    if (!level || !std::ranges::all_of(level->TaskRequire, [&](auto& id) { return data.IsDoneTask(id); }))
-      return;
-    data.SetLevel(data.Level() + 1);
-    data.ReCheckGameTask();
-    for (const KeyValue& reward : level->Rewards) {
-      const int amount = reward.GetValueToInt();
-      switch (ItemId::Of(reward.Key).chain) {
-        case item_chain::kEnergy:
-          data.AddEnergy(amount, true);
-          break;
-        case item_chain::kGold:
-          data.AddGold(amount);
-          break;
-        case item_chain::kGems:
-          data.AddGem(amount);
-          break;
-        default:
-          for (int i = 0; i < amount; ++i)
-            data.AddItemInQueue(std::make_shared<IngameItemData>(reward.Key, Point()), false);
-      }
-    }
-    data.SaveData();
-  }
-};
-
-void OpenWithLevelUps(Stage& stage) {
-  RegisterScenes(stage);
-  stage.RegisterScene(scene::kDecoration, [](Node& scene) {
-    BuildDecorationScene(scene);
-    scene.Add<LevelUpStandIn>();
-  });
-}
-
 class BotJourney : public GameTest {
  protected:
   void SetUp() override {
-    Launch(OpenWithLevelUps);
+    Launch(RegisterScenes);
     RunFor(3);
   }
 };
@@ -81,7 +41,9 @@ TEST_F(BotJourney, ThePlayCommandSaysWhatItTook) {
   EXPECT_GT(answer["taps"], answer["merges"]);
 }
 
-TEST_F(BotJourney, ANewGameReachesLevel15AndNothingIsBought) {
+// Through the opening story, the tutorials and the level-ups of the home screen, with an empty error log.
+using LongBotNewGame = BotJourney;
+TEST_F(LongBotNewGame, ReachesLevel15AndBuysNothing) {
   const int gems = Data().Gem();
   Bot bot(driver());
   bot.Play(15);
