@@ -14,7 +14,9 @@
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
+#include "monetization/cross_promo/cross_promo_view.h"
 #include "monetization/daily_pack/daily_pack_view.h"
+#include "monetization/inhouse/inhouse_view.h"
 #include "monetization/lucky_gift/lucky_gift_view.h"
 #include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_view.h"
@@ -60,6 +62,8 @@ void BuildMergeScene(Node& scene) {
   BuildBoardPackOffers(scene);
   BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
+  BuildQuorvAdsIcon(layout.sideButtons);
+  Zelt::BuildInHouseAds(scene, &layout.sideButtons);
 }
 
 }  // namespace mg
