@@ -7,18 +7,25 @@ namespace mg {
 namespace {
 
 constexpr Color kBackdrop = Color::Hex(0x1f1a33, 0.94f);
-constexpr Vec2 kPortraitFrame{900, 1480}, kLandscapeFrame{1010, 600};
+constexpr Vec2 kPortraitFrame{830, 1400}, kLandscapeFrame{1010, 600};
+// Behind a creative of another shape than its frame.
+constexpr Color kLetterbox = Color::Hex(0x2a2440);
 constexpr float kFrameBorder = 18;
 constexpr Vec2 kTileSize{150, 160};
 constexpr float kRingSize = 108;
 
+// The gold ring empties around a dark disc with the seconds left. The ring is the node's own picture, so
+// hiding it hides the whole countdown.
 Node& AddCountdown(Node& root, Image*& ring, Label*& seconds) {
-  Node& countdown =
-      root.AddChild("Countdown").Anchor(anchor::kTopRight).At(-90, 110).Sized(kRingSize, kRingSize);
-  theme::Picture(countdown, "circle_white", Vec2(kRingSize)).color = Color::Hex(0x2a1408, 0.7f);
-  ring = &theme::Picture(countdown, "ring_white", Vec2(kRingSize));
+  ring = &root.AddChild("Countdown")
+              .Anchor(anchor::kTopRight)
+              .At(-90, 110)
+              .Sized(kRingSize, kRingSize)
+              .Add<Image>("ring_white");
   ring->color = theme::kGold;
   ring->fill = Image::Fill::Radial;
+  Node& countdown = ring->node();
+  theme::Picture(countdown, "circle_white", Vec2(kRingSize - 22)).color = Color::Hex(0x2a1408, 0.8f);
   seconds = &theme::Write(countdown, {}, theme::kHeading.Colored(kWhite));
   return countdown;
 }
@@ -31,8 +38,9 @@ AdScreen BuildAdScreen(Node& parent, std::string name, bool landscape) {
   backdrop.hittable = true;
 
   const Vec2 size = landscape ? kLandscapeFrame : kPortraitFrame;
-  Node& frame = theme::Card(root, "Frame", size + Vec2(2 * kFrameBorder), "card").At(0, landscape ? -60 : 20);
-  Button& creative = theme::MakeButton(frame.AddChild("Creative").Fill(Insets::All(kFrameBorder)));
+  Node& frame = theme::Card(root, "Frame", size + Vec2(2 * kFrameBorder), "card").At(0, landscape ? -60 : -50);
+  Node& area = theme::Wash(frame, "Creative", kLetterbox).Fill(Insets::All(kFrameBorder));
+  Button& creative = theme::MakeButton(area);
   creative.node().clips = true;
 
   Node& tag = theme::Card(frame, "AdTag", {96, 52}, "pill_dark").Anchor(anchor::kTopLeft).At(70, 40);
