@@ -14,7 +14,6 @@
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
-#include "monetization/cross_promo/cross_promo_view.h"
 #include "monetization/daily_pack/daily_pack_view.h"
 #include "monetization/inhouse/inhouse_view.h"
 #include "monetization/lucky_gift/lucky_gift_view.h"
@@ -62,7 +61,6 @@ void BuildMergeScene(Node& scene) {
   BuildBoardPackOffers(scene);
   BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
-  BuildQuorvAdsIcon(layout.sideButtons);
   Zelt::BuildInHouseAds(scene, &layout.sideButtons);
 }
 

@@ -147,8 +147,10 @@ TEST_F(ThreadedCrossPromoTest, FetchesCachesShowsTapsAndReportsEveryFormat) {
   EXPECT_TRUE(Reported(2, 6) || Reported(2, 7));
 }
 
-TEST_F(ThreadedCrossPromoTest, AVideoClosedEarlyRewardsNothingAndAShowWithNothingCachedCallsNothing) {
+TEST_F(ThreadedCrossPromoTest, OfflineOneVideoShowsAndOneClosedEarlyRewardsNothing) {
   OpenCached();
+  host().Device().reachability = Reachability::NotReachable;
+  EXPECT_TRUE(Controller().IsVideoRewardAdsReady());
   int rewarded = 0, gaveUp = 0;
   Controller().ShowVideoAds([&] { ++rewarded; }, [&] { ++gaveUp; });
   RunFor(4);
@@ -156,6 +158,36 @@ TEST_F(ThreadedCrossPromoTest, AVideoClosedEarlyRewardsNothingAndAShowWithNothin
   RunFrames(2);
   EXPECT_EQ(rewarded, 0);
   EXPECT_EQ(gaveUp, 1);
+  EXPECT_FALSE(Controller().IsVideoRewardAdsReady()) << "one video a run may show offline";
+  Controller().ShowVideoAds([&] { ++rewarded; }, [&] { ++gaveUp; });
+  RunFrames(2);
+  EXPECT_EQ(FindObject<QuorvVideoAds>(), nullptr);
+  host().Device().reachability = Reachability::LocalNetwork;
+  EXPECT_TRUE(Controller().IsVideoRewardAdsReady());
+
+  // Both orientations have a template of their own, whatever the screen.
+  for (const auto& [type, name] : {std::pair{quorv_type::kLandscapeVideo, "landscape_video"},
+                                   std::pair{quorv_type::kVerticalVideo, "portrait_video"}}) {
+    const std::vector<AdsElement> videos = Controller().GetAdsElementWithType(type);
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos[0].targetUrl, kStorePage);
+    const bool landscape = type == std::string_view(quorv_type::kLandscapeVideo);
+    QuorvVideoAds* video = QuorvVideoAds::Spawn(
+        landscape ? Controller().landscapeVideoAdsTemplate : Controller().verticalVideoAdsTemplate, videos[0],
+        {}, {});
+    RunUntilAnswered([&] { return video->videoPlayer->FrameSeconds() >= 1; });
+    EXPECT_EQ(video->node().name, landscape ? "QuorvVideoLandscape" : "QuorvVideo");
+    if (Gallery()) Shot(fmt::format("{}/cross_promo_{}.png", Gallery(), name));
+    video->OnClickClose();
+    RunFrames(2);
+  }
+  const std::vector<AdsElement> landscape = Controller().GetAdsElementWithType(quorv_type::kLandscapeImage);
+  ASSERT_EQ(landscape.size(), 1u);
+  QuorvInterstitialAds::Spawn(Controller().landscapeInterstitialAdsTemplate, landscape[0], {});
+  RunFor(3.5);
+  if (Gallery()) Shot(fmt::format("{}/cross_promo_landscape_picture.png", Gallery()));
+  Tap("Close");
+  RunFrames(2);
 
   for (const char* kind : kKinds) std::filesystem::remove(folder.Path() + "/promo_" + kind);
   EXPECT_FALSE(Controller().IsInterstitialAdsReady());

@@ -132,7 +132,9 @@ TEST_F(ThreadedInHouseTest, ALaterLoginReachesOnlyTheControllerOfTheSceneThatIsO
       [&] { return server.Count("/api/auth/login") > logins && server.Count("/api/ads") > asked; });
   RunFor(1);
   EXPECT_EQ(server.Count("/api/ads"), asked + 1);
+  // The board has room for one icon beside its orders.
   WaitFor("InHouseIcon/Tile", 15);
+  if (Gallery()) Shot(fmt::format("{}/board_icons.png", Gallery()));
 }
 
 TEST_F(ThreadedInHouseTest, DamageAndFailuresLeaveTheGamePlaying) {
@@ -204,7 +206,7 @@ TEST_F(InHouseStoreTest, NamesReadFromTheStoreMustBePlainAdFiles) {
   }
 }
 
-TEST_F(InHouseStoreTest, HandlersCanComeAndGoFromOtherThreads) {
+TEST(ThreadedInHouseEventTest, HandlersCanComeAndGoFromOtherThreads) {
   AtomicEvent<int> event;
   std::atomic<int> heard = 0;
   std::vector<std::thread> threads;

@@ -38,7 +38,8 @@ AdScreen BuildAdScreen(Node& parent, std::string name, bool landscape) {
   backdrop.hittable = true;
 
   const Vec2 size = landscape ? kLandscapeFrame : kPortraitFrame;
-  Node& frame = theme::Card(root, "Frame", size + Vec2(2 * kFrameBorder), "card").At(0, landscape ? -60 : -50);
+  Node& frame =
+      theme::Card(root, "Frame", size + Vec2(2 * kFrameBorder), "card").At(0, landscape ? -60 : -50);
   Node& area = theme::Wash(frame, "Creative", kLetterbox).Fill(Insets::All(kFrameBorder));
   Button& creative = theme::MakeButton(area);
   creative.node().clips = true;
