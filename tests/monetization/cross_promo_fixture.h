@@ -47,7 +47,7 @@ class AdNetworkTest : public GameTest {
     return scenes && scenes->currentScene == scene && !scenes->isLoading;
   }
 
-  // The player arrives at the restaurant, past the shop that the first arrival of a run may open.
+  // The player arrives at the restaurant, past the popups that open by themselves.
   void OpenHome(bool first = true) {
     if (first) {
       drafting_.reset();
@@ -56,19 +56,20 @@ class AdNetworkTest : public GameTest {
       Restart();
     }
     RunUntil([] { return HasLoaded(scene::kDecoration); });
-    RunFor(0.5);
-    if (CanTap("Shop/Close")) {
-      Tap("Shop/Close");
+    RunFor(1);
+    ClosePopups();
+  }
+  // The shop and the pack offers that an arrival may open by themselves.
+  void ClosePopups() {
+    for (int popup = 0; popup < 3 && CanTap("Close"); ++popup) {
+      Tap("Close");
       RunFor(0.5);
     }
   }
 
   // Past any offer that has opened by itself, to the board.
   void GoToBoard() {
-    for (int popup = 0; popup < 3 && !CanTap("Play") && CanTap("Close"); ++popup) {
-      Tap("Close");
-      RunFor(0.5);
-    }
+    ClosePopups();
     Tap("Play");
     RunUntil([] { return HasLoaded(scene::kMerge); });
   }

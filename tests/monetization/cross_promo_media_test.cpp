@@ -52,7 +52,7 @@ TEST_F(ThreadedCreativeMediaTest, AVideoGivesItsFramesInOrderOfTheirTimeStamps) 
 }
 
 TEST_F(ThreadedCreativeMediaTest, TakingLatePassesOverFramesAndALargeVideoIsShrunk) {
-  const auto stream = videos.Open(Video("large.mp4", 1920, 1088, 1));
+  const auto stream = videos.Open(Video("large.mp4", 1920, 1088, 0.5));
   ASSERT_NE(stream, nullptr);
   std::this_thread::sleep_for(50ms);
   std::optional<VideoFrame> frame;

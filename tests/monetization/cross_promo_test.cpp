@@ -82,6 +82,8 @@ class ThreadedCrossPromoTest : public AdNetworkTest {
 TEST_F(ThreadedCrossPromoTest, FetchesCachesShowsTapsAndReportsEveryFormat) {
   OpenCached();
   EXPECT_EQ(server.Count("/api/camp/get"), 1);
+  // From the next run on, the icon need not wait for the downloads, however slow they are.
+  OpenCached(false);
 
   // The icon waits ten seconds of game time, then shows the campaign's icon and reports the show.
   WaitFor("CrossPromoIcon/Tile", 15);
@@ -235,7 +237,8 @@ TEST_F(ThreadedCrossPromoTest, DamageAndFailuresLeaveTheGamePlaying) {
   server.SetCreative("promo_portrait.mp4", std::string(4096, 'x'));
   server.SetCreative("promo_landscape.mp4", server.CreativeBytes("promo_landscape.mp4").substr(0, 3000));
   server.SetAnswer(Answer::ServerError, "/creatives/promo_landscape.png");
-  std::filesystem::remove(folder.Path() + "/promo_landscape.png");
+  for (const char* gone : {"promo_landscape.png", "promo_icon.png"})
+    std::filesystem::remove(folder.Path() + "/" + gone);
   OpenHome(false);
   RunUntilAnswered([this] { return Downloads("promo_") >= 10 && !Controller().IsFetching(); });
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr(QuorvAdsController::kDataFile)));

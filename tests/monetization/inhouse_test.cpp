@@ -50,7 +50,9 @@ TEST_F(ThreadedInHouseTest, LoadsAfterLoginCachesShowsTapsAndReportsEveryFormat)
   ASSERT_TRUE(store);
   EXPECT_THAT(StringRecordStream::Decode(*store), HasSubstr(R"("fileName":"house_portrait.mp4")"));
 
-  // The icon fills after ten seconds of real time; its show asks for the campaign again.
+  // The icon fills after ten seconds of real time, from the store of the run before; its show asks for
+  // the campaign again.
+  OpenCached(false);
   const int asked = server.Count("/api/ads");
   WaitFor("InHouseIcon/Tile", 15);
   RunUntilAnswered([&] { return Actions(1, 1) == 1 && server.Count("/api/ads") > asked; });

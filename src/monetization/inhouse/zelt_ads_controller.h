@@ -3,9 +3,9 @@
 // and report shows and clicks through ZeltAds. It lives as long as its scene.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,7 +48,8 @@ void ActionAds(AdsActionType act, int type, std::string campId, std::function<vo
 
 }  // namespace ZeltAds
 
-// An event whose handlers may be added and removed from any thread: the list is swapped whole.
+// An event whose handlers may be added and removed from any thread. The list is never changed in place: a
+// change makes a new list, so that an event being raised goes on with the list it began with.
 template <class... Args>
 class AtomicEvent {
  public:
@@ -66,23 +67,25 @@ class AtomicEvent {
       std::erase_if(list, [&](const auto& held) { return held.get() == handler; });
     });
   }
-  bool HasHandlers() const { return !handlers_.load()->empty(); }
+  bool HasHandlers() const { return !Current()->empty(); }
   void operator()(Args... args) const {
-    for (const auto& handler : *handlers_.load()) (*handler)(args...);
+    for (const auto& handler : *Current()) (*handler)(args...);
   }
 
  private:
+  std::shared_ptr<const Handlers> Current() const {
+    const std::lock_guard lock(mutex_);
+    return handlers_;
+  }
   void Swap(const std::function<void(Handlers&)>& change) {
-    std::shared_ptr<const Handlers> seen = handlers_.load();
-    std::shared_ptr<const Handlers> changed;
-    do {
-      auto next = std::make_shared<Handlers>(*seen);
-      change(*next);
-      changed = std::move(next);
-    } while (!handlers_.compare_exchange_weak(seen, changed));
+    const std::lock_guard lock(mutex_);
+    auto next = std::make_shared<Handlers>(*handlers_);
+    change(*next);
+    handlers_ = std::move(next);
   }
 
-  std::atomic<std::shared_ptr<const Handlers>> handlers_{std::make_shared<const Handlers>()};
+  mutable std::mutex mutex_;
+  std::shared_ptr<const Handlers> handlers_ = std::make_shared<const Handlers>();
 };
 
 class ZeltAdsController : public Component, public IAdsInterface {

@@ -10,6 +10,7 @@ extern "C" {
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -210,8 +211,12 @@ void LibavVideoStream::Decode() {
 
 void LibavVideoStream::DecodeFrames() {
   const OwnedPacket packet(av_packet_alloc());
-  const OwnedFrame picture(av_frame_alloc());
-  if (!packet || !picture) return;
+  const OwnedFrame picture(av_frame_alloc()), rgba(av_frame_alloc());
+  if (!packet || !picture || !rgba) return;
+  rgba->format = AV_PIX_FMT_RGBA;
+  rgba->width = width_;
+  rgba->height = height_;
+  if (av_frame_get_buffer(rgba.get(), 0) < 0) return;
   const AVRational timeBase = format_->streams[stream_]->time_base;
   int failures = 0;
 
@@ -222,11 +227,16 @@ void LibavVideoStream::DecodeFrames() {
                                          static_cast<AVPixelFormat>(picture->format), width_, height_,
                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
       if (!scaler_) return false;
+      // The scaler may write past the end of a row, so it fills a padded picture of libav's own first.
+      sws_scale(scaler_.get(), picture->data, picture->linesize, 0, picture->height, rgba->data,
+                rgba->linesize);
       VideoFrame frame{.width = width_, .height = height_};
-      frame.pixels.resize(static_cast<size_t>(width_) * height_ * 4);
-      uint8_t* planes[4] = {frame.pixels.data()};
-      int strides[4] = {width_ * 4};
-      sws_scale(scaler_.get(), picture->data, picture->linesize, 0, picture->height, planes, strides);
+      const size_t row = static_cast<size_t>(width_) * 4;
+      frame.pixels.resize(row * height_);
+      for (int y = 0; y < height_; ++y) {
+        std::memcpy(&frame.pixels[row * y], rgba->data[0] + static_cast<ptrdiff_t>(rgba->linesize[0]) * y,
+                    row);
+      }
       const int64_t stamp = picture->best_effort_timestamp;
       const double seconds = stamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(stamp) * av_q2d(timeBase);
       if (firstSeconds_ < 0) firstSeconds_ = seconds;
