@@ -6,9 +6,12 @@
 #include "monetization/ads/string_record_stream.h"
 #include "monetization/cross_promo/ads_campaign.h"
 #include "monetization/cross_promo/creative_file.h"
+#include "monetization/cross_promo/cross_promo_view.h"
 #include "monetization/cross_promo/quorv_ads_controller.h"
 #include "monetization/cross_promo/quorv_formats.h"
+#include "monetization/inhouse/inhouse_view.h"
 #include "tests/monetization/cross_promo_fixture.h"
+#include "tests/support/stage_test.h"
 
 namespace mg {
 namespace {
@@ -266,6 +269,8 @@ TEST_F(ThreadedCrossPromoTest, DamageAndFailuresLeaveTheGamePlaying) {
 
 TEST_F(ThreadedCrossPromoTest, NamesAndAddressesFromTheServerCannotReachBeyondTheAdFiles) {
   AllowErrors();
+  // The game's key travels as one value of the query.
+  options.settingsJson.insert(1, R"("appId":"mari gold&os=1",)");
   server.RedirectCreative("promo_icon.png", "file:///etc/hostname");
   server.SetCampaignReply("/api/camp/get",
                           R"json({"code":0,"result":[{"id":"evil","targetUrl":"javascript:alert(1)",
@@ -288,6 +293,11 @@ TEST_F(ThreadedCrossPromoTest, NamesAndAddressesFromTheServerCannotReachBeyondTh
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/../promo_portrait.png"));
   EXPECT_EQ(server.Count("/creatives/promo_portrait.png"), 0);
   EXPECT_FALSE(Controller().IsInterstitialAdsReady());
+  const auto log = server.Log();
+  const auto asked = std::ranges::find(log, std::string("/api/camp/get"), &DevServer::Received::path);
+  EXPECT_THAT(asked->params, testing::UnorderedElementsAre(
+                                 std::pair<const std::string, std::string>("appId", "mari gold&os=1"),
+                                 std::pair<const std::string, std::string>("os", "2")));
 
   // The one creative that passed shows, and its tap opens nothing that is not a web or store address.
   Controller().ShowVideoAds({}, {});
@@ -310,6 +320,19 @@ TEST_F(AdNetworkTest, WithoutACampaignServerTheGameAsksNothingAndShowsNoIcon) {
   RunFor(12);
   EXPECT_FALSE(IsShown("CrossPromoIcon"));
   EXPECT_FALSE(IsShown("InHouseIcon"));
+}
+
+using CrossPromoIconTest = StageTest;
+
+TEST_F(CrossPromoIconTest, WithoutAControllerBothIconsHide) {
+  Node& column = scene().AddChild("Column");
+  BuildQuorvAdsIcon(column);
+  Zelt::BuildZeltAdsIcon(column);
+  RunFrames(2);
+  EXPECT_FALSE(IsShown("CrossPromoIcon"));
+  RunFor(11);
+  EXPECT_FALSE(IsShown("InHouseIcon"));
+  EXPECT_FALSE(CanTap("InHouseIcon/Tile"));
 }
 
 }  // namespace

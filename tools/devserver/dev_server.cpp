@@ -202,7 +202,8 @@ void DevServer::Route() {
 
 void DevServer::Record(const httplib::Request& request) {
   const std::lock_guard lock(mutex_);
-  log_.push_back({request.path, request.body, BearerToken(request)});
+  log_.push_back(
+      {request.path, request.body, BearerToken(request), {request.params.begin(), request.params.end()}});
 }
 
 bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& response) {

@@ -40,7 +40,8 @@ class DevServer {
   struct Received {
     std::string path;
     std::string body;
-    std::string token;  // the bearer token it carried, if any
+    std::string token;                               // the bearer token it carried, if any
+    std::multimap<std::string, std::string> params;  // of the query, decoded
   };
 
   DevServer();
