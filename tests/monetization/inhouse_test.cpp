@@ -87,8 +87,10 @@ TEST_F(ThreadedInHouseTest, LoadsAfterLoginCachesShowsTapsAndReportsEveryFormat)
   // The video plays by its time stamps and rewards the player who sits through its countdown.
   int rewarded = 0, gaveUp = 0;
   ASSERT_TRUE(Controller().IsVideoRewardAdsReady());
+  TakeSounds();
   Controller().ShowVideoAds([&] { ++rewarded; }, [&] { ++gaveUp; });
   RunFrames(1);
+  EXPECT_THAT(TakeSounds(), Contains("sfx_popup_open"));
   auto* video = FindObject<ZeltVideoAds>();
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->adsData->type, ZeltAdsType::VideoAdPortrait);
@@ -99,6 +101,7 @@ TEST_F(ThreadedInHouseTest, LoadsAfterLoginCachesShowsTapsAndReportsEveryFormat)
   EXPECT_NE(video->videoPlayer->FramePixels(), early);
   if (Gallery()) Shot(fmt::format("{}/inhouse_video_late.png", Gallery()));
   RunFor(9);
+  EXPECT_THAT(TakeSounds(), Contains("sfx_star")) << "the reward is earned";
   if (Gallery()) Shot(fmt::format("{}/inhouse_video_done.png", Gallery()));
   Tap("Close");
   RunFrames(2);

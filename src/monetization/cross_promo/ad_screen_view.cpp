@@ -1,5 +1,7 @@
 #include "monetization/cross_promo/ad_screen_view.h"
 
+#include "core/audio/auto_play_sound.h"
+#include "engine/anim/animator.h"
 #include "engine/text/localization.h"
 #include "ui/theme/theme.h"
 
@@ -56,6 +58,14 @@ AdScreen BuildAdScreen(Node& parent, std::string name, bool landscape) {
   Button& install =
       theme::TextButton(root, "Install", Key("txt_promo_install"), theme::Tone::Green, {520, 140});
   install.node().Anchor(anchor::kBottom).At(0, landscape ? -420 : -120).SetActive(false);
+
+  root.Add<AutoPlaySound>().Audio = "sfx_popup_open";
+  auto& animator = root.Add<Animator>();
+  animator.realTime = true;
+  animator.AddState("Appear")
+      .Key(backdrop, Track::Alpha, {{0, 0}, {0.2f, 1}})
+      .Key(frame, Track::Alpha, {{0, 0}, {0.15f, 1}})
+      .Key(frame, Track::Scale, {{0, 0.9f}, {0.3f, 1, Ease::OutBack}});
   return {root, frame, creative, close, countdown, *ring, *seconds, install};
 }
 

@@ -1,5 +1,6 @@
 #include "monetization/cross_promo/quorv_formats.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "engine/host/random.h"
 #include "engine/scene/stage.h"
@@ -8,6 +9,9 @@
 
 namespace mg {
 namespace {
+
+// The video has earned its reward.
+constexpr char kRewardSound[] = "sfx_star";
 
 void Report(const AdsElement& element, int act) {
   if (QuorvAdsController* controller = QuorvAdsController::Instance())
@@ -122,6 +126,7 @@ Routine QuorvVideoAds::CountDown() {
   countDownCircle->node().SetActive(false);
   closeBtn->SetActive(true);
   installBtn->SetActive(true);
+  PlaySfx(kRewardSound);
 }
 
 void QuorvVideoAds::OnClickClose() {

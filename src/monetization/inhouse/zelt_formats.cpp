@@ -1,11 +1,15 @@
 #include "monetization/inhouse/zelt_formats.h"
 
+#include "core/audio/audio_controller.h"
 #include "engine/scene/stage.h"
 #include "monetization/inhouse/zelt_ads_controller.h"
 #include "platform/url_opener.h"
 
 namespace mg::Zelt {
 namespace {
+
+// The video has earned its reward.
+constexpr char kRewardSound[] = "sfx_star";
 
 template <class Format>
 Format* SpawnFrom(const Template<Format>& from) {
@@ -88,6 +92,11 @@ void ZeltVideoAds::Init(ZeltAdsData element, AdAction rewarded, AdAction closed)
 void ZeltVideoAds::Start() {
   if (adsData && adsData->IsAdsAvaiable()) videoPlayer->Play(adsData->GetAdsPath());
   StartRoutine(CountDown());
+}
+
+void ZeltVideoAds::OnCountedDown() {
+  installBtn->SetActive(true);
+  PlaySfx(kRewardSound);
 }
 
 void ZeltVideoAds::OnClickClose() {

@@ -84,7 +84,7 @@ class ZeltVideoAds : public ZeltFullScreen {
 
  private:
   void Start() override;
-  void OnCountedDown() override { installBtn->SetActive(true); }
+  void OnCountedDown() override;
 };
 
 }  // namespace mg::Zelt
