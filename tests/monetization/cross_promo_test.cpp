@@ -235,6 +235,8 @@ TEST_F(ThreadedCrossPromoTest, DamageAndFailuresLeaveTheGamePlaying) {
   const std::string cache = folder.Path() + "/" + QuorvAdsController::kDataFile;
   const std::string whole = ReadFile(cache).value();
   folder.Write(QuorvAdsController::kDataFile, whole.substr(0, whole.size() / 2));
+  // Nor can the fetched campaigns be written back.
+  std::filesystem::create_directory(cache + ".tmp");
   // A damaged picture and video, and a picture that cannot be downloaded.
   server.SetCreative("promo_icon.png", "\x89PNG but not really");
   server.SetCreative("promo_portrait.mp4", std::string(4096, 'x'));
@@ -244,7 +246,9 @@ TEST_F(ThreadedCrossPromoTest, DamageAndFailuresLeaveTheGamePlaying) {
     std::filesystem::remove(folder.Path() + "/" + gone);
   OpenHome(false);
   RunUntilAnswered([this] { return Downloads("promo_") >= 10 && !Controller().IsFetching(); });
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr(QuorvAdsController::kDataFile)));
+  const auto errors = TakeErrors();
+  EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("Cannot read {}", QuorvAdsController::kDataFile))));
+  EXPECT_THAT(errors, Contains(HasSubstr(fmt::format("Cannot write {}", QuorvAdsController::kDataFile))));
   EXPECT_FALSE(Cached("promo_landscape.png"));
 
   // The icon with a damaged picture hides.
