@@ -18,8 +18,6 @@ void Report(const AdsElement& element, int act) {
     controller->UpdateAdsCampaign(element.id, act, element.TypeNumber());
 }
 
-void CloseFullScreen(Node& root) { root.Destroy(); }
-
 }  // namespace
 
 void QuorvFormat::OnClickAds() {
@@ -89,7 +87,7 @@ Routine QuorvInterstitialAds::ShowCloseButton() {
 }
 
 void QuorvInterstitialAds::OnClickClose() {
-  CloseFullScreen(node());
+  node().Destroy();
   if (const AdAction closed = std::exchange(onIntersAdsClosed, {})) closed();
   Time::SetScale(1);
 }
@@ -130,7 +128,7 @@ Routine QuorvVideoAds::CountDown() {
 }
 
 void QuorvVideoAds::OnClickClose() {
-  CloseFullScreen(node());
+  node().Destroy();
   const bool watched = eslapseTime > waitTime - 1;
   if (const AdAction done = std::exchange(watched ? onCloseAndReward : onClose, {})) done();
 }

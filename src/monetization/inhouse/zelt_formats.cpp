@@ -41,8 +41,11 @@ Routine ZeltAdsIcon::Fill() {
     co_return;
   }
   controller->ShowAd(ZeltAdsType::Icon, [this](const ZeltAdsData& ad) {
-    if (!adsImage->Load(ad.GetAdsPath())) return node().SetActive(false), void();
-    adsImage->node().Parent()->SetActive(true);
+    if (adsImage->Load(ad.GetAdsPath())) {
+      adsImage->node().Parent()->SetActive(true);
+    } else {
+      node().SetActive(false);
+    }
   });
 }
 
