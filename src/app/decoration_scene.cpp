@@ -8,6 +8,8 @@
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/restaurant_layout.h"
 #include "meta/decoration/restaurant_world.h"
+#include "monetization/cross_promo/cross_promo_view.h"
+#include "monetization/inhouse/inhouse_view.h"
 #include "ui/home/home_view.h"
 #include "ui/home/main_menu_state.h"
 
@@ -35,6 +37,8 @@ void BuildDecorationScene(Node& scene) {
   BuildRestaurantCharacter(*world.standing, *world.walkGrid, OpenWanderPoints(world));
   MainMenuState& home = BuildHomeScreen(scene);
   AddRenovationStates(*Ref(home.node().Parent()->Get<StateMachine>()));
+  BuildCrossPromotion(scene, scene.Find("RightButtons"));
+  Zelt::BuildInHouseAds(scene, scene.Find("LeftButtons"));
 }
 
 }  // namespace mg

@@ -15,6 +15,7 @@
 #include "meta/orders/order_strip_view.h"
 #include "meta/tasks/task_view.h"
 #include "monetization/daily_pack/daily_pack_view.h"
+#include "monetization/inhouse/inhouse_view.h"
 #include "monetization/lucky_gift/lucky_gift_view.h"
 #include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_view.h"
@@ -60,6 +61,7 @@ void BuildMergeScene(Node& scene) {
   BuildBoardPackOffers(scene);
   BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
+  Zelt::BuildInHouseAds(scene, &layout.sideButtons);
 }
 
 }  // namespace mg

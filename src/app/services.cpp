@@ -5,7 +5,9 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_url_opener.h"
+#include "platform/desktop/libav_video_source.h"
 #include "platform/desktop/mixer.h"
+#include "platform/desktop/sdl_picture_decoder.h"
 #include "platform/desktop/system_fonts.h"
 #include "platform/local_notifications.h"
 #include "platform/sandbox/sandbox_accounts.h"
@@ -23,6 +25,8 @@ void ProvideServices(Host& host) {
   // A service may use those provided before it, also while it is destroyed.
   host.Provide<IFonts>(std::make_unique<SystemFonts>());
   host.Provide<Http>(std::make_unique<CurlHttp>());
+  host.Provide<PictureDecoder>(std::make_unique<SdlPictureDecoder>());
+  host.Provide<VideoSource>(std::make_unique<LibavVideoSource>());
   host.Provide<NativePreferences>(std::make_unique<SandboxNativePreferences>());
   host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
   host.Provide<Store>(std::make_unique<SandboxStore>());

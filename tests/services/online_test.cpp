@@ -136,7 +136,10 @@ TEST_F(ThreadedOnlineTest, TrackingPostsOneRecordAndNoTokenIsWrittenDown) {
   const int before = server.Count("/api/user/event");
   APIController::Instance()->TrackTask(TaskTracking("checked_by_test", "42"));
   RunUntilAnswered([&] { return server.Count("/api/user/event") == before + 1; });
-  EXPECT_THAT(server.Log().back().body, HasSubstr(R"("name":"checked_by_test","value":"42")"));
+  const auto log = server.Log();
+  const auto posted =
+      std::ranges::find(log.rbegin(), log.rend(), std::string("/api/user/event"), &DevServer::Received::path);
+  EXPECT_THAT(posted->body, HasSubstr(R"("name":"checked_by_test","value":"42")"));
 
   const std::string token = server.LastIssuedToken();
   ASSERT_FALSE(token.empty());

@@ -10,6 +10,7 @@
 #include "engine/data/record.h"
 #include "services/api/gift_code.h"
 #include "services/backend/login_info.h"
+#include "tools/devserver/creatives.h"
 
 namespace mg {
 namespace {
@@ -30,6 +31,64 @@ std::string BearerToken(const httplib::Request& request) {
   return header.starts_with(kBearer) ? header.substr(kBearer.size()) : "";
 }
 
+// The campaigns' files: what the formats of both networks show, in both orientations.
+std::map<std::string, std::string> MakeCreatives() {
+  using namespace creatives;
+  constexpr double kVideoSeconds = 2;
+  constexpr int kFps = 15;
+  return {
+      {"promo_icon.png", EncodePng(Draw(192, 192, kSunrise))},
+      {"promo_portrait.png", EncodePng(Draw(540, 900, kSunrise, 0.3))},
+      {"promo_landscape.png", EncodePng(Draw(900, 540, kSunrise, 0.7))},
+      {"promo_portrait.mp4", EncodeVideo(360, 640, kSunrise, kVideoSeconds, kFps)},
+      {"promo_landscape.mp4", EncodeVideo(640, 360, kSunrise, kVideoSeconds, kFps)},
+      {"house_icon.png", EncodePng(Draw(192, 192, kSeaside))},
+      {"house_portrait.png", EncodePng(Draw(540, 900, kSeaside, 0.3))},
+      {"house_landscape.png", EncodePng(Draw(900, 540, kSeaside, 0.7))},
+      {"house_portrait.mp4", EncodeVideo(360, 640, kSeaside, kVideoSeconds, kFps)},
+      {"house_landscape.mp4", EncodeVideo(640, 360, kSeaside, kVideoSeconds, kFps)},
+  };
+}
+
+// Both networks number their kinds alike: 1 icon, 4 and 5 pictures, 6 and 7 videos.
+constexpr std::pair<int, const char*> kKinds[] = {
+    {1, "icon.png"}, {4, "portrait.png"}, {5, "landscape.png"}, {6, "portrait.mp4"}, {7, "landscape.mp4"}};
+
+std::string CampaignList(int64_t version) {
+  std::string elements;
+  for (const auto& [type, file] : kKinds) {
+    elements += fmt::format(R"({}{{"type":"{}","url":"{{server}}/creatives/promo_{}","name":"promo_{}"}})",
+                            elements.empty() ? "" : ",", type, file, file);
+  }
+  return fmt::format(R"({{"code":0,"result":[{{"id":"camp-seaside","pknId":"org.marigold.seaside",)"
+                     R"("targetUrl":"https://play.google.com/store/apps/details?id=org.marigold.seaside",)"
+                     R"("arrImages":[{}],"time":{}}}]}})",
+                     elements, version);
+}
+
+std::string InHouseList() {
+  std::string ads;
+  for (const auto& [type, file] : kKinds) {
+    ads += fmt::format(R"({}{{"type":{},"url":"{{server}}/creatives/house_{}","name":"house_{}"}})",
+                       ads.empty() ? "" : ",", type, file, file);
+  }
+  return fmt::format(R"({{"id":"house-bistro","ads":[{}],"targetUrl":"https://marigold.example/bistro"}})",
+                     ads);
+}
+
+// Made once for all the servers of a run.
+const std::map<std::string, std::string>& Creatives() {
+  static const std::map<std::string, std::string> made = MakeCreatives();
+  return made;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<Answer> ParseAnswer(std::string_view word) {
@@ -41,7 +100,7 @@ std::optional<Answer> ParseAnswer(std::string_view word) {
   return std::nullopt;
 }
 
-DevServer::DevServer() : server_(std::make_unique<httplib::Server>()) {
+DevServer::DevServer() : server_(std::make_unique<httplib::Server>()), creatives_(Creatives()) {
   AddGiftCode("MARIGOLD", R"([{"Key":"Coin","Value":"200"},{"Key":"Gem","Value":"20"}])");
   AddGiftCode("SWEETTOOTH", R"([{"Key":"Energy","Value":"50"}])");
   Route();
@@ -121,19 +180,13 @@ void DevServer::Route() {
     Record(request);
     if (Misbehave(request, response)) nothingToRead(request, response);
   });
-  // No campaign is running: an empty campaign, and an empty list of them.
-  server_->Get("/api/ads", [=, this](const httplib::Request& request, httplib::Response& response) {
-    Record(request);
-    if (Misbehave(request, response)) authorizedNothing(request, response);
-  });
+  server_->Get("/api/ads", handle(&DevServer::InHouseCampaign));
   server_->Post("/api/ads/action", [=, this](const httplib::Request& request, httplib::Response& response) {
     Record(request);
     if (Misbehave(request, response)) authorizedNothing(request, response);
   });
-  server_->Get("/api/camp/get", [=, this](const httplib::Request& request, httplib::Response& response) {
-    Record(request);
-    if (Misbehave(request, response)) response.set_content(R"({"code":0,"result":[]})", kJson);
-  });
+  server_->Get("/api/camp/get", handle(&DevServer::Campaigns));
+  server_->Get(R"(/creatives/([^/]+))", handle(&DevServer::Creative));
   server_->Post("/api/camp/update", [=, this](const httplib::Request& request, httplib::Response& response) {
     Record(request);
     if (Misbehave(request, response)) nothingToRead(request, response);
@@ -149,7 +202,8 @@ void DevServer::Route() {
 
 void DevServer::Record(const httplib::Request& request) {
   const std::lock_guard lock(mutex_);
-  log_.push_back({request.path, request.body, BearerToken(request)});
+  log_.push_back(
+      {request.path, request.body, BearerToken(request), {request.params.begin(), request.params.end()}});
 }
 
 bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& response) {
@@ -245,6 +299,74 @@ void DevServer::GiftCode(const httplib::Request& request, httplib::Response& res
                                               .Items = FromJson<RewardList>(gift->second)},
                                      .message = "Enjoy your gift!"}};
   response.set_content(ToJson(success), kJson);
+}
+
+std::vector<std::string> DevServer::CreativeNames() const {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : creatives_) names.push_back(name);
+  return names;
+}
+
+std::string DevServer::CreativeBytes(const std::string& name) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = creatives_.find(name);
+  return found == creatives_.end() ? "" : found->second;
+}
+
+void DevServer::SetCreative(const std::string& name, std::string bytes) {
+  const std::lock_guard lock(mutex_);
+  creatives_[name] = std::move(bytes);
+}
+
+void DevServer::RedirectCreative(const std::string& name, const std::string& location) {
+  const std::lock_guard lock(mutex_);
+  redirects_[name] = location;
+}
+
+void DevServer::SetCampaignVersion(int64_t time) {
+  const std::lock_guard lock(mutex_);
+  campaignVersion_ = time;
+}
+
+void DevServer::SetCampaignReply(const std::string& path, std::string json) {
+  const std::lock_guard lock(mutex_);
+  replies_[path] = std::move(json);
+}
+
+std::string DevServer::Reply(const std::string& path, const std::string& fallback) const {
+  const auto found = replies_.find(path);
+  return ReplaceAll(found == replies_.end() ? fallback : found->second, "{server}", Address());
+}
+
+void DevServer::Campaigns(const httplib::Request& request, httplib::Response& response) {
+  if (request.get_param_value("appId").empty()) {
+    response.status = 400;
+    return;
+  }
+  const std::lock_guard lock(mutex_);
+  response.set_content(Reply(request.path, CampaignList(campaignVersion_)), kJson);
+}
+
+void DevServer::InHouseCampaign(const httplib::Request& request, httplib::Response& response) {
+  if (!Authorized(request, response)) return;
+  const std::lock_guard lock(mutex_);
+  response.set_content(Reply(request.path, InHouseList()), kJson);
+}
+
+void DevServer::Creative(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.matches[1];
+  const std::lock_guard lock(mutex_);
+  if (const auto redirect = redirects_.find(name); redirect != redirects_.end()) {
+    response.set_redirect(redirect->second);
+    return;
+  }
+  const auto found = creatives_.find(name);
+  if (found == creatives_.end()) {
+    response.status = 404;
+    return;
+  }
+  response.set_content(found->second, name.ends_with(".mp4") ? "video/mp4" : "image/png");
 }
 
 void DevServer::Control(const httplib::Request& request, httplib::Response& response) {

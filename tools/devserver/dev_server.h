@@ -2,12 +2,16 @@
 // tracking log, the in-house ads and the cross-promotion campaigns. Tests start it on a free port; a
 // developer starts `marigold-devserver` and points the hosts of the settings at it.
 //
+// Each ad network runs one campaign: an icon, and a picture and a video for either orientation, drawn and
+// encoded when the server is made and served under "/creatives/".
+//
 // It can be told to misbehave, for every call or for one path: answer 401 or 500, send garbage, or say
 // nothing until the caller gives up.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,7 +40,8 @@ class DevServer {
   struct Received {
     std::string path;
     std::string body;
-    std::string token;  // the bearer token it carried, if any
+    std::string token;                               // the bearer token it carried, if any
+    std::multimap<std::string, std::string> params;  // of the query, decoded
   };
 
   DevServer();
@@ -56,6 +61,20 @@ class DevServer {
   void ExpireTokens();
   // A gift code that pays these rewards, as JSON of the reward list: [{"Key":"Coin","Value":"100"}].
   void AddGiftCode(const std::string& code, const std::string& rewardsJson);
+
+  // ---- Ad campaigns.
+  static constexpr char kCreatives[] = "/creatives/";
+  // The files of the two campaigns, by name.
+  std::vector<std::string> CreativeNames() const;
+  std::string CreativeBytes(const std::string& name) const;
+  // Replaces a file, or adds one, such as a damaged picture.
+  void SetCreative(const std::string& name, std::string bytes);
+  // Answers the download of that file with a redirect.
+  void RedirectCreative(const std::string& name, const std::string& location);
+  // A new version of the cross-promotion campaign, which a game then downloads again.
+  void SetCampaignVersion(int64_t time);
+  // Replaces the reply of "/api/camp/get" or "/api/ads"; "{server}" in it stands for the server's address.
+  void SetCampaignReply(const std::string& path, std::string json);
 
   // What has come in so far, oldest first.
   std::vector<Received> Log() const;
@@ -77,6 +96,10 @@ class DevServer {
   void EventBatch(const httplib::Request& request, httplib::Response& response);
   void GiftCode(const httplib::Request& request, httplib::Response& response);
   void Control(const httplib::Request& request, httplib::Response& response);
+  void Campaigns(const httplib::Request& request, httplib::Response& response);
+  void InHouseCampaign(const httplib::Request& request, httplib::Response& response);
+  void Creative(const httplib::Request& request, httplib::Response& response);
+  std::string Reply(const std::string& path, const std::string& fallback) const;
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -92,6 +115,10 @@ class DevServer {
   std::map<std::string, std::string> giftCodes_;            // code to reward list
   std::set<std::pair<std::string, std::string>> redeemed_;  // device and code
   std::vector<Received> log_;
+  std::map<std::string, std::string> creatives_;  // name to bytes
+  std::map<std::string, std::string> redirects_;  // name to location
+  std::map<std::string, std::string> replies_;    // path to JSON
+  int64_t campaignVersion_ = 1;
 };
 
 }  // namespace mg

@@ -4,7 +4,8 @@
 //
 // While it runs,
 //   curl -X POST 'http://127.0.0.1:8640/dev/answer?answer=garbage&path=/api/giftcode/check'
-// changes how it answers, and `curl -X POST http://127.0.0.1:8640/dev/expire` forgets its tokens.
+// changes how it answers, and `curl -X POST http://127.0.0.1:8640/dev/expire` forgets its tokens. Set
+// "campaignHost", "adsHost" and "apiHost" to its address to see both ad networks' campaigns in the game.
 #include <unistd.h>
 
 #include <csignal>

@@ -24,6 +24,7 @@ void CurlTransfer::SetAddress() {
   Set(CURLOPT_URL, request_.url.c_str());
   // Some addresses come from a server's reply, which must not be able to name a local file.
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMostRedirects);
   if (request_.url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");
