@@ -67,13 +67,7 @@ BotTally Bot::Play(int level) {
   lastLevel_ = PlayerLevel();
   while (PlayerLevel() < level || PlayerLevel() == 0) {
     CheckProgress();
-    try {
-      Move();
-    } catch (const DriverError&) {
-      // Something came up between the look and the touch, as a tutorial or a popup may: look again.
-      selected_.clear();
-      driver_.Wait(kSceneSeconds);
-    }
+    Move();
   }
   CheckProgress();
   return Tally();
@@ -136,6 +130,16 @@ void Bot::Tap(Vec2 point) {
 }
 
 void Bot::Move() {
+  try {
+    TakeTurn();
+  } catch (const DriverError&) {
+    // Something came up between the look and the touch, as a tutorial or a popup may: look again.
+    selected_.clear();
+    driver_.Wait(kSceneSeconds);
+  }
+}
+
+void Bot::TakeTurn() {
   const Targets targets = Look();
   if (AnswerPopup(targets)) return;
   const std::string& scene = driver_.GetStage().ActiveScene().name;

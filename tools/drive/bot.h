@@ -44,6 +44,7 @@ class Bot {
   // What can be touched now, by name: the first reachable point of each.
   using Targets = std::map<std::string, Vec2, std::less<>>;
 
+  void TakeTurn();
   bool AnswerPopup(const Targets& targets);
   bool FollowGuide(const Targets& targets);
   void PlayBoard(const Targets& targets);
