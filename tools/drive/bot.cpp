@@ -56,6 +56,13 @@ bool IsCellOrItem(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
 }
 
+// Buttons that cost money or gems, or play a video for a reward: the bot leaves them alone.
+bool SpendsOrWatches(std::string_view name) {
+  constexpr std::string_view kWords[] = {"Buy",    "Watch", "Video",   "Purchase",
+                                         "Double", "Gem",   "SpeedUp", "Unlock"};
+  return std::ranges::any_of(kWords, [name](std::string_view word) { return name.find(word) != name.npos; });
+}
+
 // "4_2" is a cell; "4_2_1" is the item on one.
 bool IsCellName(std::string_view name) { return IsCellOrItem(name) && std::ranges::count(name, '_') == 1; }
 
@@ -167,7 +174,7 @@ bool Bot::FollowGuide(const Targets& targets) {
   for (const auto& [name, point] : targets) {
     if (IsCellName(name)) {
       cells.push_back(name);
-    } else if (!IsCellOrItem(name) && name != "Restaurant") {
+    } else if (!IsCellOrItem(name) && name != "Restaurant" && !SpendsOrWatches(name)) {
       buttons.push_back(name);
     }
   }
