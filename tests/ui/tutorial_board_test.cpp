@@ -1,5 +1,5 @@
-// The tutorials on the board, by touch: the first one from a new game, quitting at any of its steps, and the
-// store-in-inventory steps with and without their item.
+// The tutorials on the board, by touch: the first one from a new game up to its level-up, and the
+// store-in-inventory steps with and without their item. Quitting at any step is in the new player's journey.
 #include <fstream>
 
 #include "board/game_play_controller.h"
@@ -87,16 +87,6 @@ class FirstBoardTutorialTest : public GameTest {
     }
     return steps;
   }
-
-  // The player can go on: nothing covers the board, play runs and the buttons answer.
-  void ExpectFreeToPlay() {
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(IsShown("Shade"));
-    EXPECT_TRUE(CanTap("Home"));
-    EXPECT_TRUE(CanTap("Storage"));
-    EXPECT_TRUE(InventoryTakesTaps());
-    EXPECT_FALSE(GamePlayState::Current()->ignoreLoopTutorial);
-  }
 };
 
 TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItPointsAt) {
@@ -123,28 +113,23 @@ TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItP
   EXPECT_THAT(FunnelSteps(),
               testing::ElementsAre("1_game_start", "3_merge_1stItem", "4_tap_fridge", "5_order_level1"));
   EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
-  ExpectFreeToPlay();
-}
 
-class QuitTutorialTest : public FirstBoardTutorialTest, public testing::WithParamInterface<int> {};
-
-TEST_P(QuitTutorialTest, AndStartingAgainLeavesNothingPausedOrCovered) {
-  OpenNewGame();
-  for (int step = 0; step < GetParam(); ++step) {
-    Follow(step);
-    RunFor(kBeat);
-  }
-  Restart();
-  // Once the first order is served, the level rises on arrival and its piece asks for a look.
-  if (driver().WaitUntil([this] { return CanTap("SkinBar/Close"); }, 5)) Tap("SkinBar/Close");
-  WaitFor("Play");
-  Tap("Play");
-  RunUntil(OnBoard);
+  // The level's one order is served: the next tutorial points at the level, then at the level-up.
+  WaitFor("TapHere");
+  EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("Level").WorldRect().Centre()));
+  Tap("TapHere");
   RunFor(kBeat);
-  ExpectFreeToPlay();
+  WaitFor("TapHere");
+  EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("LevelUp").WorldRect().Centre()));
+  Tap("TapHere");
+  RunUntil([] {
+    const auto scenes = SceneController::Instance();
+    return scenes->currentScene == scene::kDecoration && !scenes->isLoading;
+  });
+  RunFor(kBeat);
+  EXPECT_EQ(Data().Level(), 2);
+  EXPECT_EQ(Time::Scale(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(AtEveryStep, QuitTutorialTest, testing::Range(0, 9));
 
 TEST_F(FirstBoardTutorialTest, LeavingTheBoardDuringAPausedLineGivesPlayBack) {
   OpenNewGame();
@@ -191,7 +176,20 @@ TEST_F(StoreTutorialTest, TheDropIntoStorageIsReportedAndTheButtonGivenBack) {
   EXPECT_TRUE(CanTap("0_0"));
 }
 
-TEST_F(StoreTutorialTest, WithoutItsItemTheStoreStepGoesOn) {
+TEST_F(StoreTutorialTest, WithoutAnIceTrayAnyPlainItemShowsTheWay) {
+  OpenBoard();
+  Place();
+  Tap("Continue");
+  RunFor(kBeat);
+  Drag("0_0", "Storage");
+  RunFor(kBeat);
+  EXPECT_EQ(IdAt("0_0"), "");
+  EXPECT_EQ(Saved().IIDInInventory.size(), 1u);
+}
+
+TEST_F(StoreTutorialTest, WithNothingToStoreTheStoreStepGoesOn) {
+  // A generator is never offered for storing.
+  save.IIDOnBoard.front()->ID = "1_2_4";
   OpenBoard();
   Place();
   Tap("Continue");

@@ -101,6 +101,29 @@ class TargetFocus : public Component {
   LiftedObjects lifted_;
 };
 
+// Waits for its moment with the shade put away, so that the player can go on meanwhile; then brings the
+// shade back and goes on.
+class WaitUntilState : public State {
+ public:
+  std::function<bool()> ready;
+
+ private:
+  void OnEnable() override {
+    TutorialRoot::SetShaded(node(), false);
+    StartRoutine(Watch());
+  }
+  Routine Watch() {
+    while (ready && !ready()) co_await NextFrame();
+    TutorialRoot* root = TutorialRoot::Of(node());
+    if (root && root->shade) {
+      root->shade->SetActive(true);
+      root->shade->alpha = 0;
+      tween::Fade(*root->shade, 1, kShadeSeconds).RealTime();
+    }
+    Next();
+  }
+};
+
 // Lets the game be touched again at once, and fades the shade out before the tutorial goes.
 class TutorialEnding : public Component {
   void OnEnable() override {
@@ -216,6 +239,11 @@ TutorialScript::TutorialScript(Node& parent, std::string name)
   shade.SetSiblingIndex(0);
 }
 
+TutorialScript& TutorialScript::KeepPlayGoing() {
+  pausesPlay_ = false;
+  return *this;
+}
+
 void TutorialScript::NeedBox(int type) {
   if (hasBox_[type]) return;
   hasBox_[type] = true;
@@ -249,6 +277,7 @@ TutorialScript& TutorialScript::Say(const Line& line) {
   say.npcImage = line.speaker;
   say.delay = 0.15f;
   say.delayPauseGame = kSettleBeforePause;
+  say.shouldPauseGame = pausesPlay_;
   say.childs = {AddContinue(step, say, line.box).SetActive(false)};
   return *this;
 }
@@ -266,6 +295,7 @@ TutorialScript& TutorialScript::Talk(std::string left, std::string right, std::s
   talk.NPC2Status = leftSpeaks ? ConversationTutorialState::kListening : ConversationTutorialState::kSpeaking;
   talk.delay = 0.15f;
   talk.delayPauseGame = kSettleBeforePause;
+  talk.shouldPauseGame = pausesPlay_;
   talk.childs = {AddContinue(step, talk, dialog_type::kTalk).SetActive(false)};
   return *this;
 }
@@ -320,6 +350,7 @@ TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wi
   say.key = hint.key;
   say.npcImage = hint.speaker;
   say.delayPauseGame = kSettleBeforePause;
+  say.shouldPauseGame = pausesPlay_;
   Node& frame = theme::Card(step, "Focus", {100, 100}, "frame_focus").SetSorting(kFrameLayer);
   frame.touchable = false;
   Node& tap = step.AddChild("TapHere").SetSorting(kTapLayer);
@@ -334,6 +365,11 @@ TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wi
   focus.target = std::move(target);
   focus.frame = frame;
   focus.tap = tap;
+  return *this;
+}
+
+TutorialScript& TutorialScript::WaitUntil(std::function<bool()> ready) {
+  AddStep("WaitUntil").Add<WaitUntilState>().ready = std::move(ready);
   return *this;
 }
 
