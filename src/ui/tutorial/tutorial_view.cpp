@@ -23,6 +23,7 @@ constexpr Color kShade = theme::kDim;
 constexpr Color kListenerShade = Color::Hex(0x3b2a20, 0.5f);
 constexpr float kShadeSeconds = 0.3f;
 constexpr Vec2 kFocusPadding{22, 22};
+constexpr float kTargetPatience = 1.5f, kTargetPoll = 0.1f;
 constexpr int kHandLayer = layer::kLifted + 6;
 constexpr int kFrameLayer = layer::kLifted + 3;
 constexpr int kTapLayer = layer::kLifted + 4;
@@ -82,15 +83,28 @@ class TargetFocus : public Component {
 
  private:
   void OnEnable() override {
-    Node* found = target ? target() : nullptr;
-    if (!found || !found->IsShown()) {
+    // Until it is found, the step shows neither.
+    for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(false);
+    StartRoutine(Place());
+  }
+
+  Routine Place() {
+    Node* found = nullptr;
+    // What a tap has just opened may take a moment to come.
+    for (float waited = 0; waited <= kTargetPatience; waited += kTargetPoll) {
+      found = target ? target() : nullptr;
+      if (found && found->IsShown()) break;
+      found = nullptr;
+      co_await RealSeconds(kTargetPoll);
+    }
+    if (!found) {
       // Nothing to tap: the player must not be left waiting.
       if (auto* say = node().Get<GreetingTutorialState>()) say->OnClickChangeState();
-      return;
+      co_return;
     }
     const Rect rect = found->WorldRect();
     for (Node* marker : {frame.Get(), tap.Get()}) {
-      marker->Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
+      marker->SetActive(true).Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
     }
     // In plain view, under the button that takes its tap.
     lifted_.Lift(*found);

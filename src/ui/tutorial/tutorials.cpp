@@ -93,7 +93,10 @@ Node* LevelButton() {
   return topBar ? Named(&topBar->node(), "Level") : nullptr;
 }
 
+// The home screen's shop, else the top bar's.
 Node* ShopButton() {
+  const auto home = MainMenuState::Instance();
+  if (Node* tile = home ? Named(&home->node(), "ItemsShop") : nullptr; tile && tile->IsShown()) return tile;
   const auto topBar = TopBarController::Instance();
   return topBar ? Named(&topBar->node(), "Shop") : nullptr;
 }
@@ -125,9 +128,19 @@ Node* DecorateButton() {
   return home && home->decorationBtn ? home->decorationBtn.Get() : nullptr;
 }
 
+// A popup dims what lies behind it.
+bool HasOpenPopup(const Node& node) {
+  for (const Node* child : node.Children()) {
+    if (!child->IsShown()) continue;
+    if (child->name == "Dim" || HasOpenPopup(*child)) return true;
+  }
+  return false;
+}
+
+// The home screen, with nothing over it.
 bool AtHome() {
   const auto home = MainMenuState::Instance();
-  return home && home->node().IsShown();
+  return home && home->node().IsShown() && !HasOpenPopup(Stage::Current().ActiveScene());
 }
 
 Node* SkinApplyButton() {
@@ -329,10 +342,11 @@ Node& BuildDecorateTutorial(Node& parent) {
     auto& relay = step.Add<MainMenuTutorial>();
     tap.OnClick(relay, &MainMenuTutorial::OnClickDecorationBtn);
   };
-  return TutorialScript(parent, "TutorialDecorate")
-      .KeepPlayGoing()
-      .WaitUntil(AtHome)
-      .Press({kNanaHappy, "tut_decorate_button", kTop}, DecorateButton, showDecorate)
+  TutorialScript script(parent, "TutorialDecorate");
+  script.KeepPlayGoing().WaitUntil(AtHome);
+  // The button comes with the claim.
+  script.root.Find("Steps")->Child(0).Add<MainMenuTutorial>();
+  return script.Press({kNanaHappy, "tut_decorate_button", kTop}, DecorateButton, showDecorate)
       .Say({kPosyHappy, "tut_decorate_pick", kTop})
       .End();
 }
@@ -341,8 +355,7 @@ Node& BuildFreeSupplyTutorial(Node& parent) {
   return TutorialScript(parent, "TutorialFreeSupply")
       .KeepPlayGoing()
       .WaitUntil(AtHome)
-      .Press({kNanaHappy, "tut_shop_open", dialog_type::kBottom}, ShopButton,
-             Relay(&ShopTutorial::OnClickBtnShop))
+      .Press({kNanaHappy, "tut_shop_open", kTop}, ShopButton, Relay(&ShopTutorial::OnClickBtnShop))
       .Wait(kPopupSettles)
       .Press({kPosyHappy, "tut_shop_free", kTop}, FreeSupplyButton, Relay(&ShopTutorial::OnClickFreeSupply))
       .End();
