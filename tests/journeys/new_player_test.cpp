@@ -290,11 +290,11 @@ TEST_P(QuitJourney, AndStartingAgainStillLeadsToLevelFour) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// In the story, the first run's home steps, the first board, each level-up, each way back to the board,
-// the storage, taking out, the order information and the recharge.
+// One or two touches of each tutorial on the way: the story, the first run's home steps, the first board,
+// each level-up and way back, the storage, taking out, the order information and the queue.
 INSTANTIATE_TEST_SUITE_P(AtTutorialTouches, QuitJourney,
-                         testing::Values(1, 9, 11, 12, 14, 16, 19, 21, 23, 24, 25, 27, 28, 30, 32, 34, 35, 36,
-                                         37, 38, 39, 40, 41));
+                         testing::Values(1, 9, 11, 12, 14, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                         33, 34, 35, 36, 37, 38, 39, 40, 43, 45, 46, 47, 48));
 
 }  // namespace
 }  // namespace mg
