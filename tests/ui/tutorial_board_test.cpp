@@ -8,8 +8,12 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
+#include "engine/ui/button.h"
 #include "tests/support/board_test.h"
+#include "ui/energy/buy_energy_controller.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/ui_controller.h"
+#include "ui/tutorial/tutorial_relays.h"
 #include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
@@ -214,6 +218,39 @@ TEST_F(StoreTutorialTest, AGuidedMergeWithOneItemGoesOn) {
   RunFor(kBeat);
   EXPECT_FALSE(tutorial);
   EXPECT_TRUE(CanTap("3_3"));
+}
+
+// The energy popup's gem purchase, as a tutorial step passes it on: the purchase is the popup's own, and the
+// step ends with it.
+class EnergyRelayTest : public BoardTest {};
+
+TEST_F(EnergyRelayTest, BuysEnergyWithGemsInThePopupAndEndsTheStep) {
+  save.collectibles = {{currency_id::kGems, 100}, {currency_id::kEnergy, 0}};
+  Put("0_0", "1_2_4");
+  OpenBoard();
+  UIController::Instance()->ShowBuyEnergy();
+  RunFor(kBeat);
+  const auto findGemButton = []() -> Node* {
+    auto popup = BuyEnergyController::Instance();
+    return popup ? popup->node().Find("BuyWithGems") : nullptr;
+  };
+  const Ref<Node> tutorial = Instantiate(
+      [&](Node& parent) -> Node& {
+        return TutorialScript(parent, "Energy")
+            .Press({speaker::kNana, "tut_recharge_free"}, findGemButton,
+                   [](Node& step, Button& tap) {
+                     tap.OnClick(step.Add<RechargeTutorial>(), &RechargeTutorial::OnClickBtnRechargeGem);
+                   })
+            .End();
+      },
+      stage().ActiveScene());
+  WaitFor("TapHere");
+  Tap("TapHere");
+  RunFor(kBeat);
+  EXPECT_LT(Data().Gem(), 100);
+  EXPECT_GT(Data().Energy(), 0);
+  EXPECT_FALSE(tutorial);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
