@@ -80,6 +80,7 @@ class TargetFocus : public Component {
  public:
   TutorialScript::Target target;
   Ref<Node> frame, tap;
+  float patience = kTargetPatience;  // real seconds
 
  private:
   void OnEnable() override {
@@ -91,10 +92,11 @@ class TargetFocus : public Component {
   Routine Place() {
     Node* found = nullptr;
     // What a tap has just opened may take a moment to come.
-    for (float waited = 0; waited <= kTargetPatience; waited += kTargetPoll) {
+    for (float waited = 0;; waited += kTargetPoll) {
       found = target ? target() : nullptr;
       if (found && found->IsShown()) break;
       found = nullptr;
+      if (waited >= patience) break;
       co_await RealSeconds(kTargetPoll);
     }
     if (!found) {
@@ -353,6 +355,12 @@ TutorialScript& TutorialScript::StoreInInventory(const Line& hint) {
   Node& step = AddStep("Store");
   Hint(step, hint);
   step.Add<DropInventoryTutorial>().handTutorial = BuildTutorialHand(step).Get<Figure>();
+  return *this;
+}
+
+TutorialScript& TutorialScript::PressIfShown(const Line& hint, Target target, Wiring wiring) {
+  Press(hint, std::move(target), std::move(wiring));
+  steps_.Child(steps_.ChildCount() - 1).Get<TargetFocus>()->patience = 0;
   return *this;
 }
 

@@ -74,6 +74,9 @@ class TutorialScript {
   TutorialScript& StoreInInventory(const Line& hint);
   // A frame and a button over `target`; the tap goes to the relay that `wiring` adds, then on.
   TutorialScript& Press(const Line& hint, Target target, Wiring wiring);
+  // The same, passed over at once when the target is not on screen as the step starts. Press waits a moment
+  // for a target that a tap has just opened.
+  TutorialScript& PressIfShown(const Line& hint, Target target, Wiring wiring);
   // Waits for a reward popup, if one is open, to close.
   TutorialScript& WaitForRewards();
   // Waits, in real time, until `ready` holds; the shade stays out of the way meanwhile.

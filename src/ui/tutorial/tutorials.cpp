@@ -310,7 +310,7 @@ Node& BuildBackToBoardTutorial(Node& parent, int level) {
   const bool atSecond = level == 2;
   return TutorialScript(parent, "TutorialBackToBoard")
       .KeepPlayGoing()
-      .Press({kNanaHappy, "tut_home_new_look", kTop}, SkinApplyButton, PressTarget(SkinApplyButton))
+      .PressIfShown({kNanaHappy, "tut_home_new_look", kTop}, SkinApplyButton, PressTarget(SkinApplyButton))
       .WaitUntil(AtHome)
       .Press({kPosyHappy, atSecond ? "tut_home_back_2" : "tut_home_back_3", kTop}, PlayButton,
              PlayRelay(level))
