@@ -18,6 +18,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "tests/support/game_test.h"
+#include "ui/hud/game_play_state.h"
 #include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
 
@@ -93,6 +94,8 @@ class NewPlayerJourney : public GameTest {
         !CanTap("Turn") && !CanTap("Continue") &&
         (CanTap("TapHere") || ShownStep<MergeEventListenerTutorial>() || ShownStep<DropInventoryTutorial>());
     if (!pointing) return FollowTutorialStep();
+    if (GamePlayState* board = GamePlayState::Current())
+      EXPECT_TRUE(board->ignoreLoopTutorial) << "the board's own hints keep out of the tutorial's way";
     TapBeside();
     RunFor(kBeat / 4);
     return FollowTutorialStep();

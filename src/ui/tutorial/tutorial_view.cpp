@@ -4,6 +4,7 @@
 #include "core/audio/audio_controller.h"
 #include "engine/anim/figure.h"
 #include "engine/tween/tween.h"
+#include "ui/hud/game_play_state.h"
 #include "ui/theme/theme.h"
 #include "ui/tutorial/dialog_controller.h"
 #include "ui/tutorial/tutorial_listeners.h"
@@ -140,6 +141,29 @@ class WaitUntilState : public State {
   }
 };
 
+// While the shade is up, the board's own hand hints keep out of the way of the tutorial's hand.
+class QuietHints : public Component {
+ public:
+  Ref<Node> shade;
+
+ private:
+  void Update() override {
+    GamePlayState* state = GamePlayState::Current();
+    if (!state) return;
+    const bool quiet = shade && shade->IsShown() && shade->touchable;
+    // A step that gives the hints back before the tutorial is over is overruled while the shade stays.
+    if (quiet ? state->ignoreLoopTutorial : !applied_) return;
+    state->IgnoreLoopTutorial(quiet);
+    applied_ = quiet;
+  }
+  void OnDestroy() override {
+    if (!applied_) return;
+    if (GamePlayState* state = GamePlayState::Current()) state->IgnoreLoopTutorial(false);
+  }
+
+  bool applied_ = false;
+};
+
 // Lets the game be touched again at once, and fades the shade out before the tutorial goes.
 class TutorialEnding : public Component {
   void OnEnable() override {
@@ -250,6 +274,7 @@ TutorialScript::TutorialScript(Node& parent, std::string name)
   shade.alpha = 0;
   tween::Fade(shade, 1, kShadeSeconds).RealTime();
   tutorial.shade = shade;
+  root.Add<QuietHints>().shade = shade;
   steps_.Add<StateMachine>();
   // The steps come before the boxes, which must be drawn over the shade and under nothing else.
   shade.SetSiblingIndex(0);
