@@ -20,6 +20,7 @@
 #include "monetization/pack_offers/pack_offers_view.h"
 #include "monetization/relax/relax_corner_view.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/top_bar_controller.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/tutorial/tutorial_view.h"
 
@@ -33,8 +34,13 @@ void AddVideoOffers(Node& row) {
 }
 
 // The tutorials that the board, its item bar and its inventory place.
-void AddTutorials(GamePlayState& state, GamePlayController& board) {
+void AddTutorials(Node& scene, GamePlayState& state, GamePlayController& board) {
   state.firstBoardTutorialTemplate = BuildFirstBoardTutorial;
+  state.storageTutorialTemplate = BuildStorageTutorial;
+  state.takeItemTutorialTemplate = BuildTakeItemTutorial;
+  state.queueTutorialTemplate = BuildQueueTutorial;
+  if (auto* topBar = scene.GetInChildren<TopBarController>(true))
+    topBar->levelUpTutorialTemplate = BuildLevelUpTutorial;
   board.tutorial20000000Template = BuildStoreInInventoryTutorial;
   board.tutorial204_4_1Template = BuildCoinStackTutorial;
   board.tutorial202_4_5Template = BuildEnergyStormTutorial;
@@ -54,7 +60,7 @@ void BuildMergeScene(Node& scene) {
   GamePlayController& board = BuildBoard(layout.board, resources);
   GamePlayState& state = BuildBoardHud(scene, layout, board, resources);
   state.taskListTemplate = BuildTaskList;
-  AddTutorials(state, board);
+  AddTutorials(scene, state, board);
   board.NewTaskUIController = BuildOrderStrip(layout.orderStrip);
   BuildDailyMissionButton(layout.sideButtons, /*onBoard=*/true);
   AddVideoOffers(layout.offerButtons);

@@ -263,6 +263,8 @@ TEST_F(RestaurantTest, FromTheBoardATasksPopupWaitsForTheRestaurantAndAFailedOne
   Tap("Play");
   RunUntil([] { return ActiveScene().name == scene::kMerge && !SceneController::Instance()->isLoading; });
   const GameTask& task = *Data().GetGameTaskData(Data().GetGameData().CurrentTasks.at(0));
+  // The first task's detail brings a tutorial of its own, which would cover the popup's close.
+  Data().AddDoneTutorial("0_1_1_1");
   DecorationDataController::Instance()->ShowTaskDetail(task);
   RunUntil([] { return FindObject<TaskDetailPanel>() != nullptr; });
   EXPECT_EQ(ActiveScene().name, scene::kDecoration);

@@ -1,6 +1,7 @@
 #include "tests/support/game_test.h"
 
 #include "core/data/save_file.h"
+#include "engine/scene/stage.h"
 
 namespace mg {
 
@@ -9,6 +10,11 @@ void GameTest::PassOpeningStory() {
   if (!driver().WaitUntil([this] { return CanTap("Skip"); }, 3)) return;
   Tap("Skip");
   RunFor(1);
+  // The way to the first level's work, which follows the story, is left too.
+  if (Node* tutorial = stage().ActiveScene().Find("TutorialFirstRun")) {
+    tutorial->Destroy();
+    RunFor(0.5);
+  }
 }
 
 void GameTest::Start(const GameData& save) {

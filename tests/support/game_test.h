@@ -14,7 +14,8 @@ class GameTest : public DrivenTest {
   void Start() { Launch(RegisterScenes); }
   // The same for a returning player, with this as the saved game.
   void Start(const GameData& save);
-  // A new game opens on its story; this skips it, as an impatient player would, and does nothing later.
+  // A new game opens on its story; this skips it, as an impatient player would, and takes away the
+  // tutorial that follows it, so that the test may go its own way. It does nothing later.
   void PassOpeningStory();
 };
 

@@ -1,5 +1,5 @@
-// The tutorials on the board, by touch: the first one from a new game, quitting at any of its steps, and the
-// store-in-inventory steps with and without their item.
+// The tutorials on the board, by touch: the first one from a new game up to its level-up, and the
+// store-in-inventory steps with and without their item. Quitting at any step is in the new player's journey.
 #include <fstream>
 
 #include "board/game_play_controller.h"
@@ -8,8 +8,12 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
+#include "engine/ui/button.h"
 #include "tests/support/board_test.h"
+#include "ui/energy/buy_energy_controller.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/ui_controller.h"
+#include "ui/tutorial/tutorial_relays.h"
 #include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
@@ -87,16 +91,6 @@ class FirstBoardTutorialTest : public GameTest {
     }
     return steps;
   }
-
-  // The player can go on: nothing covers the board, play runs and the buttons answer.
-  void ExpectFreeToPlay() {
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(IsShown("Shade"));
-    EXPECT_TRUE(CanTap("Home"));
-    EXPECT_TRUE(CanTap("Storage"));
-    EXPECT_TRUE(InventoryTakesTaps());
-    EXPECT_FALSE(GamePlayState::Current()->ignoreLoopTutorial);
-  }
 };
 
 TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItPointsAt) {
@@ -123,28 +117,23 @@ TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItP
   EXPECT_THAT(FunnelSteps(),
               testing::ElementsAre("1_game_start", "3_merge_1stItem", "4_tap_fridge", "5_order_level1"));
   EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
-  ExpectFreeToPlay();
-}
 
-class QuitTutorialTest : public FirstBoardTutorialTest, public testing::WithParamInterface<int> {};
-
-TEST_P(QuitTutorialTest, AndStartingAgainLeavesNothingPausedOrCovered) {
-  OpenNewGame();
-  for (int step = 0; step < GetParam(); ++step) {
-    Follow(step);
-    RunFor(kBeat);
-  }
-  Restart();
-  // Once the first order is served, the level rises on arrival and its piece asks for a look.
-  if (driver().WaitUntil([this] { return CanTap("SkinBar/Close"); }, 5)) Tap("SkinBar/Close");
-  WaitFor("Play");
-  Tap("Play");
-  RunUntil(OnBoard);
+  // The level's one order is served: the next tutorial points at the level, then at the level-up.
+  WaitFor("TapHere");
+  EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("Level").WorldRect().Centre()));
+  Tap("TapHere");
   RunFor(kBeat);
-  ExpectFreeToPlay();
+  WaitFor("TapHere");
+  EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("LevelUp").WorldRect().Centre()));
+  Tap("TapHere");
+  RunUntil([] {
+    const auto scenes = SceneController::Instance();
+    return scenes->currentScene == scene::kDecoration && !scenes->isLoading;
+  });
+  RunFor(kBeat);
+  EXPECT_EQ(Data().Level(), 2);
+  EXPECT_EQ(Time::Scale(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(AtEveryStep, QuitTutorialTest, testing::Range(0, 9));
 
 TEST_F(FirstBoardTutorialTest, LeavingTheBoardDuringAPausedLineGivesPlayBack) {
   OpenNewGame();
@@ -191,7 +180,20 @@ TEST_F(StoreTutorialTest, TheDropIntoStorageIsReportedAndTheButtonGivenBack) {
   EXPECT_TRUE(CanTap("0_0"));
 }
 
-TEST_F(StoreTutorialTest, WithoutItsItemTheStoreStepGoesOn) {
+TEST_F(StoreTutorialTest, WithoutAnIceTrayAnyPlainItemShowsTheWay) {
+  OpenBoard();
+  Place();
+  Tap("Continue");
+  RunFor(kBeat);
+  Drag("0_0", "Storage");
+  RunFor(kBeat);
+  EXPECT_EQ(IdAt("0_0"), "");
+  EXPECT_EQ(Saved().IIDInInventory.size(), 1u);
+}
+
+TEST_F(StoreTutorialTest, WithNothingToStoreTheStoreStepGoesOn) {
+  // A generator is never offered for storing.
+  save.IIDOnBoard.front()->ID = "1_2_4";
   OpenBoard();
   Place();
   Tap("Continue");
@@ -216,6 +218,39 @@ TEST_F(StoreTutorialTest, AGuidedMergeWithOneItemGoesOn) {
   RunFor(kBeat);
   EXPECT_FALSE(tutorial);
   EXPECT_TRUE(CanTap("3_3"));
+}
+
+// The energy popup's gem purchase, as a tutorial step passes it on: the purchase is the popup's own, and the
+// step ends with it.
+class EnergyRelayTest : public BoardTest {};
+
+TEST_F(EnergyRelayTest, BuysEnergyWithGemsInThePopupAndEndsTheStep) {
+  save.collectibles = {{currency_id::kGems, 100}, {currency_id::kEnergy, 0}};
+  Put("0_0", "1_2_4");
+  OpenBoard();
+  UIController::Instance()->ShowBuyEnergy();
+  RunFor(kBeat);
+  const auto findGemButton = []() -> Node* {
+    auto popup = BuyEnergyController::Instance();
+    return popup ? popup->node().Find("BuyWithGems") : nullptr;
+  };
+  const Ref<Node> tutorial = Instantiate(
+      [&](Node& parent) -> Node& {
+        return TutorialScript(parent, "Energy")
+            .Press({speaker::kNana, "tut_recharge_free"}, findGemButton,
+                   [](Node& step, Button& tap) {
+                     tap.OnClick(step.Add<RechargeTutorial>(), &RechargeTutorial::OnClickBtnRechargeGem);
+                   })
+            .End();
+      },
+      stage().ActiveScene());
+  WaitFor("TapHere");
+  Tap("TapHere");
+  RunFor(kBeat);
+  EXPECT_LT(Data().Gem(), 100);
+  EXPECT_GT(Data().Energy(), 0);
+  EXPECT_FALSE(tutorial);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

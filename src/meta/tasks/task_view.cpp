@@ -6,6 +6,7 @@
 #include "meta/tasks/task_item_controller.h"
 #include "meta/tasks/task_panel_controller.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -50,6 +51,7 @@ Node& BuildTaskList(Node& parent) {
   Node& well = theme::Card(popup.body, "List", Vec2(0), "well").Fill();
   panel.TaskContent = theme::ScrollColumn(well, 10);
   panel.pfTaskItem = BuildTaskRow;
+  panel.tutorial12000000 = BuildFirstChoreTutorial;
 
   panel.goAllDone = theme::Column(well, 40);
   theme::Picture(*panel.goAllDone, "ui_trophy", {220, 220});
@@ -80,6 +82,10 @@ TaskDetailPanel& BuildTaskDetail(Node& parent) {
   theme::Write(*panel.rewardSection, Key("txt_rewards"), theme::kCaption.Sized(36)).node().Top(50);
   panel.rewards = theme::Row(*panel.rewardSection, 20, anchor::kBottom);
   panel.rewardTemplate = BuildNamedRewardCell;
+  panel.tutorial0_1_1_1 = BuildFirstTaskTutorial;
+  panel.tutorial13000000 = BuildDecorateTutorial;
+  panel.tutorial15000000 = BuildFreeSupplyTutorial;
+  panel.tutorial17000000 = BuildCharacterTutorial;
 
   panel.claimBtn = theme::TextButton(popup.panel, "Claim", Key("txt_claim"))
                        .OnClick(panel, &TaskDetailPanel::OnClickClaim);

@@ -119,7 +119,8 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   AddDecorate(home, bottom);
   AddLeftColumn(state);
   AddRightColumn(home, state);
-  home.firstRunTutorialTemplate = BuildOpeningStory;
+  home.firstRunTutorialTemplate = BuildFirstRunTutorial;
+  home.backToBoardTemplate = BuildBackToBoardTutorial;
   home.storyOpenRes2Template = BuildSecondAreaStory;
   return home;
 }

@@ -94,7 +94,15 @@ Routine MainMenuState::OnLoadingCompleted() {
   co_await CheckFinishAllTask();
   // The follow-up waits for the next frame, so that whatever the check has opened is shown first.
   co_await NextFrame();
+  if (lastCheckResult) PlaceBackToBoardTutorial();
   FollowUp(lastCheckResult);
+}
+
+void MainMenuState::PlaceBackToBoardTutorial() {
+  const int level = Data().Level();
+  if (!backToBoardTemplate || level > tutorial_id::kLastLedLevel) return;
+  PlaceTutorialOnce(tutorial_id::BackToBoard(level),
+                    [this, level](Node& parent) -> Node& { return backToBoardTemplate(parent, level); });
 }
 
 void MainMenuState::FollowUp(bool leveledUp) {

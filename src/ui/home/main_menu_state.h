@@ -37,6 +37,8 @@ class MainMenuState : public Singleton<MainMenuState>, public IMessageHandle {
   Template<> taskListTemplate;
   Template<> firstRunTutorialTemplate;
   Template<> storyOpenRes2Template;
+  // After a new player's level-up: the new look, then the way back to the board.
+  std::function<Node&(Node& parent, int level)> backToBoardTemplate;
   // Shows the new level for a moment; it takes no touches and goes by itself.
   std::function<Node&(Node& parent, int level)> levelUpTemplate;
 
@@ -75,6 +77,7 @@ class MainMenuState : public Singleton<MainMenuState>, public IMessageHandle {
   int LevelUp(const PlayerLevelData& finished);
   int RenovateFurniture(const PlayerLevelData& finished);
   bool GiveSecondBoardKey();
+  void PlaceBackToBoardTutorial();
   Vec2 FlightStart() const;
   StateMachine* Machine() const;
 };

@@ -1,6 +1,7 @@
 #include "ui/hud/game_play_state.h"
 
 #include "board/game_play_controller.h"
+#include "board/inventory/inventory_holder.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
@@ -77,8 +78,25 @@ void GamePlayState::Update() {
 void GamePlayState::Handle(const Message& message) {
   if (message.type != Msg::OnLoadingCompleted) return CheckTaskNotification();
   Stage::Current().GetInput().multiTouchEnabled = false;
-  PlaceTutorialOnce(kFirstBoardTutorial, firstBoardTutorialTemplate);
+  if (!PlaceTutorialOnce(kFirstBoardTutorial, firstBoardTutorialTemplate)) PlaceLevelTutorial();
   if (auto missions = DailyMissionsController::Instance()) missions->CheckNotification();
+}
+
+void GamePlayState::PlaceLevelTutorial() {
+  DataController& data = Data();
+  const int level = data.Level();
+  if (level > tutorial_id::kLastLedLevel) return;
+  if (level >= 2 && PlaceTutorialOnce(tutorial_id::kStorage, storageTutorialTemplate)) {
+    // The tutorial gives the button back once the drop is done.
+    GamePlayController::Instance()->BtnInventory->Get<InventoryHolder>()->CanClick = false;
+    return;
+  }
+  if (level < 3) return;
+  if (!data.GetGameData().IIDInInventory.empty())
+    PlaceTutorialOnce(tutorial_id::kTakeItem, takeItemTutorialTemplate);
+  // It waits for the one above to end.
+  if (!data.GetGameData().ListItemInQueue.empty())
+    PlaceTutorialOnce(tutorial_id::kQueue, queueTutorialTemplate);
 }
 
 void GamePlayState::CheckTaskNotification() {

@@ -16,6 +16,8 @@ class GamePlayState : public Component, public IMessageHandle {
  public:
   Template<> taskListTemplate;
   Template<> firstBoardTutorialTemplate;
+  // A new player's first boards of the second and third levels: the storage box, and taking from it.
+  Template<> storageTutorialTemplate, takeItemTutorialTemplate, queueTutorialTemplate;
   Template<> handTemplate;
   Ref<Node> dailyOfferNotification, taskNotification, notification;
   Ref<Label> totalTask;
@@ -38,6 +40,8 @@ class GamePlayState : public Component, public IMessageHandle {
   void Handle(const Message& message) override;
 
  private:
+  // The tutorial of a new player's level, on arriving at the board.
+  void PlaceLevelTutorial();
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -13,6 +13,7 @@
 #include "ui/energy/cash_exchange_controller.h"
 #include "ui/hud/button_event.h"
 #include "ui/hud/counter_label.h"
+#include "ui/hud/place_tutorial.h"
 #include "ui/hud/ui_controller.h"
 
 namespace mg {
@@ -31,6 +32,7 @@ void TopBarController::Start() {
 
 void TopBarController::Handle(const Message& message) {
   UpdateStatus();
+  CheckLevelUpTutorial();
   if (message.type == Msg::OnGainExp) PlaySfx(Data().CanLevelUp() ? sfxLvUpAvailable : sfxCollectExperience);
 }
 
@@ -50,6 +52,16 @@ void TopBarController::UpdateStatus() {
   }
   if (!StartTutorial.empty() && level >= kPlayHintHiddenFromLevel && tutorial_Btn_Play)
     tutorial_Btn_Play->SetActive(false);
+}
+
+void TopBarController::CheckLevelUpTutorial() {
+  DataController& data = Data();
+  const int level = data.Level();
+  if (!levelUpTutorialTemplate || level > tutorial_id::kLastLedLevel) return;
+  const PlayerLevelData* row = data.GetPlayerLevelData(level);
+  if (!row || !std::ranges::all_of(row->TaskRequire, [&data](const auto& id) { return data.IsDoneTask(id); }))
+    return;
+  PlaceTutorialOnce(tutorial_id::LevelUp(level), levelUpTutorialTemplate);
 }
 
 void TopBarController::Update() {

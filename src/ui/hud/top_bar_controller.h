@@ -40,6 +40,8 @@ class TopBarController : public Singleton<TopBarController>, public IMessageHand
   // A scene adds the buttons that a player of level 1 is not to see yet.
   std::vector<Ref<Node>> StartTutorial;
   Ref<Node> tutorial_Btn_Play;
+  // The board's: once a new player's level has all its tasks done, it points at the level-up.
+  Template<> levelUpTutorialTemplate;
 
   void UpdateStatus();
   void UpdateTextEnergyCountTime(bool active, std::string text);
@@ -67,6 +69,7 @@ class TopBarController : public Singleton<TopBarController>, public IMessageHand
   void Update() override;
   void CheckEnergy();
   void ShowEnergyCountdown(double now);
+  void CheckLevelUpTutorial();
   void FlyProps(const char* sprite, Vec2 from, Vec2 to, int amount, const std::string& sound, Node& icon);
 
   double timeStamp = 0;

@@ -48,6 +48,19 @@ class StoryEnding : public Component {
   }
 };
 
+// Places what follows the story as soon as its last page is turned.
+class PlaceOnEnter : public Component {
+ public:
+  Template<> next;
+
+ private:
+  void OnEnable() override {
+    TutorialRoot* story = TutorialRoot::Of(node());
+    if (!next || !story || !story->node().Parent()) return;
+    Instantiate(std::exchange(next, {}), *story->node().Parent());
+  }
+};
+
 void AddPage(StateMachine& pages, const Page& page, size_t index, size_t count) {
   Node& node = pages.AddState("Page" + std::to_string(index + 1));
   auto& state = node.Add<StoryState>();
@@ -90,7 +103,8 @@ void AddPage(StateMachine& pages, const Page& page, size_t index, size_t count) 
       .Key(card, Track::Alpha, {{0, 0}, {0.2f, 1}});
 }
 
-Node& BuildStory(Node& parent, const char* name, const char* skipReport, const std::vector<Page>& content) {
+Node& BuildStory(Node& parent, const char* name, const char* skipReport, const std::vector<Page>& content,
+                 Template<> then = {}) {
   Node& root = parent.AddChild(name).Fill().SetSorting(layer::kDialog);
   root.Add<TutorialRoot>();
   Node& backdrop = theme::Wash(root, "Backdrop", kBackdrop);
@@ -102,6 +116,7 @@ Node& BuildStory(Node& parent, const char* name, const char* skipReport, const s
   for (size_t i = 0; i < content.size(); ++i) AddPage(pages, content[i], i, content.size());
   Node& end = pages.AddState("End");
   end.Add<StoryEnding>().fade = root;
+  if (then) end.Add<PlaceOnEnter>().next = std::move(then);
   auto& destroy = end.Add<DelayDestroy>();
   destroy.Go = root;
   destroy.DelayMilisec = kEndMilliseconds;
@@ -118,9 +133,7 @@ Node& BuildStory(Node& parent, const char* name, const char* skipReport, const s
   return root;
 }
 
-}  // namespace
-
-Node& BuildOpeningStory(Node& parent) {
+Node& OpeningStory(Node& parent, Template<> then) {
   return BuildStory(
       parent, "StoryOpening", "Story_Opening",
       {
@@ -141,8 +154,15 @@ Node& BuildOpeningStory(Node& parent) {
           {"story_open_4",
            {{"npc_nana_happy", {-190, 60}, {470, 580}}, {"npc_posy_happy", {190, 80}, {450, 560}, true}},
            Color::Hex(0xffeab8)},
-      });
+      },
+      std::move(then));
 }
+
+}  // namespace
+
+Node& BuildOpeningStory(Node& parent) { return OpeningStory(parent, {}); }
+
+Node& BuildFirstRunTutorial(Node& parent) { return OpeningStory(parent, BuildFirstRunHomeTutorial); }
 
 Node& BuildSecondAreaStory(Node& parent) {
   return BuildStory(parent, "StorySecondArea", "Story_OpenRes2",

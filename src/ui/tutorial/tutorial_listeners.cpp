@@ -181,6 +181,8 @@ Routine DropInventoryTutorial::Begin() {
   TutorialRoot::SuspendHint(node(), true);
   const auto board = GamePlayController::Instance();
   IItem* item = board ? board->GetItemControllerByItemID(kStoredItem, ITEM_STATUS::NONE) : nullptr;
+  // Without an ice tray, any plain item that no order needs shows the way as well.
+  if (!item && board) item = board->GetAnItemCanDropIntoInventory();
   // Without the item, or the button, there is nothing to show: the board is given back at once.
   if (!item || !board->BtnInventory) co_return Finish();
   IHolder* cell = board->GetItemHolder(item->GetIngameItemData()->Point);

@@ -4,6 +4,7 @@
 #include "core/audio/audio_controller.h"
 #include "engine/anim/figure.h"
 #include "engine/tween/tween.h"
+#include "ui/hud/game_play_state.h"
 #include "ui/theme/theme.h"
 #include "ui/tutorial/dialog_controller.h"
 #include "ui/tutorial/tutorial_listeners.h"
@@ -23,6 +24,7 @@ constexpr Color kShade = theme::kDim;
 constexpr Color kListenerShade = Color::Hex(0x3b2a20, 0.5f);
 constexpr float kShadeSeconds = 0.3f;
 constexpr Vec2 kFocusPadding{22, 22};
+constexpr float kTargetPatience = 1.5f, kTargetPoll = 0.1f;
 constexpr int kHandLayer = layer::kLifted + 6;
 constexpr int kFrameLayer = layer::kLifted + 3;
 constexpr int kTapLayer = layer::kLifted + 4;
@@ -79,18 +81,33 @@ class TargetFocus : public Component {
  public:
   TutorialScript::Target target;
   Ref<Node> frame, tap;
+  float patience = kTargetPatience;  // real seconds
 
  private:
   void OnEnable() override {
-    Node* found = target ? target() : nullptr;
-    if (!found || !found->IsShown()) {
+    // Until it is found, the step shows neither.
+    for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(false);
+    StartRoutine(Place());
+  }
+
+  Routine Place() {
+    Node* found = nullptr;
+    // What a tap has just opened may take a moment to come.
+    for (float waited = 0;; waited += kTargetPoll) {
+      found = target ? target() : nullptr;
+      if (found && found->IsShown()) break;
+      found = nullptr;
+      if (waited >= patience) break;
+      co_await RealSeconds(kTargetPoll);
+    }
+    if (!found) {
       // Nothing to tap: the player must not be left waiting.
       if (auto* say = node().Get<GreetingTutorialState>()) say->OnClickChangeState();
-      return;
+      co_return;
     }
     const Rect rect = found->WorldRect();
     for (Node* marker : {frame.Get(), tap.Get()}) {
-      marker->Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
+      marker->SetActive(true).Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
     }
     // In plain view, under the button that takes its tap.
     lifted_.Lift(*found);
@@ -99,6 +116,52 @@ class TargetFocus : public Component {
   void OnDestroy() override { lifted_.UnliftAll(); }
 
   LiftedObjects lifted_;
+};
+
+// Waits for its moment with the shade put away, so that the player can go on meanwhile; then brings the
+// shade back and goes on.
+class WaitUntilState : public State {
+ public:
+  std::function<bool()> ready;
+
+ private:
+  void OnEnable() override {
+    TutorialRoot::SetShaded(node(), false);
+    StartRoutine(Watch());
+  }
+  Routine Watch() {
+    while (ready && !ready()) co_await NextFrame();
+    TutorialRoot* root = TutorialRoot::Of(node());
+    if (root && root->shade) {
+      root->shade->SetActive(true);
+      root->shade->alpha = 0;
+      tween::Fade(*root->shade, 1, kShadeSeconds).RealTime();
+    }
+    Next();
+  }
+};
+
+// While the shade is up, the board's own hand hints keep out of the way of the tutorial's hand.
+class QuietHints : public Component {
+ public:
+  Ref<Node> shade;
+
+ private:
+  void Update() override {
+    GamePlayState* state = GamePlayState::Current();
+    if (!state) return;
+    const bool quiet = shade && shade->IsShown() && shade->touchable;
+    // A step that gives the hints back before the tutorial is over is overruled while the shade stays.
+    if (quiet ? state->ignoreLoopTutorial : !applied_) return;
+    state->IgnoreLoopTutorial(quiet);
+    applied_ = quiet;
+  }
+  void OnDestroy() override {
+    if (!applied_) return;
+    if (GamePlayState* state = GamePlayState::Current()) state->IgnoreLoopTutorial(false);
+  }
+
+  bool applied_ = false;
 };
 
 // Lets the game be touched again at once, and fades the shade out before the tutorial goes.
@@ -211,9 +274,15 @@ TutorialScript::TutorialScript(Node& parent, std::string name)
   shade.alpha = 0;
   tween::Fade(shade, 1, kShadeSeconds).RealTime();
   tutorial.shade = shade;
+  root.Add<QuietHints>().shade = shade;
   steps_.Add<StateMachine>();
   // The steps come before the boxes, which must be drawn over the shade and under nothing else.
   shade.SetSiblingIndex(0);
+}
+
+TutorialScript& TutorialScript::KeepPlayGoing() {
+  pausesPlay_ = false;
+  return *this;
 }
 
 void TutorialScript::NeedBox(int type) {
@@ -249,6 +318,7 @@ TutorialScript& TutorialScript::Say(const Line& line) {
   say.npcImage = line.speaker;
   say.delay = 0.15f;
   say.delayPauseGame = kSettleBeforePause;
+  say.shouldPauseGame = pausesPlay_;
   say.childs = {AddContinue(step, say, line.box).SetActive(false)};
   return *this;
 }
@@ -266,6 +336,7 @@ TutorialScript& TutorialScript::Talk(std::string left, std::string right, std::s
   talk.NPC2Status = leftSpeaks ? ConversationTutorialState::kListening : ConversationTutorialState::kSpeaking;
   talk.delay = 0.15f;
   talk.delayPauseGame = kSettleBeforePause;
+  talk.shouldPauseGame = pausesPlay_;
   talk.childs = {AddContinue(step, talk, dialog_type::kTalk).SetActive(false)};
   return *this;
 }
@@ -312,6 +383,12 @@ TutorialScript& TutorialScript::StoreInInventory(const Line& hint) {
   return *this;
 }
 
+TutorialScript& TutorialScript::PressIfShown(const Line& hint, Target target, Wiring wiring) {
+  Press(hint, std::move(target), std::move(wiring));
+  steps_.Child(steps_.ChildCount() - 1).Get<TargetFocus>()->patience = 0;
+  return *this;
+}
+
 TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wiring) {
   NeedBox(hint.box);
   Node& step = AddStep("Press");
@@ -320,6 +397,7 @@ TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wi
   say.key = hint.key;
   say.npcImage = hint.speaker;
   say.delayPauseGame = kSettleBeforePause;
+  say.shouldPauseGame = pausesPlay_;
   Node& frame = theme::Card(step, "Focus", {100, 100}, "frame_focus").SetSorting(kFrameLayer);
   frame.touchable = false;
   Node& tap = step.AddChild("TapHere").SetSorting(kTapLayer);
@@ -334,6 +412,11 @@ TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wi
   focus.target = std::move(target);
   focus.frame = frame;
   focus.tap = tap;
+  return *this;
+}
+
+TutorialScript& TutorialScript::WaitUntil(std::function<bool()> ready) {
+  AddStep("WaitUntil").Add<WaitUntilState>().ready = std::move(ready);
   return *this;
 }
 

@@ -56,6 +56,10 @@ class TutorialScript {
 
   TutorialScript(Node& parent, std::string name);
 
+  // The steps that follow leave play running while they wait for the player: in the restaurant nothing
+  // needs to stand still, and the rewards of a level-up go on counting into the top bar.
+  TutorialScript& KeepPlayGoing();
+
   // A line that pauses play until the player taps anywhere.
   TutorialScript& Say(const Line& line);
   // Two speakers, one on each side of the box; the one who does not speak listens.
@@ -70,8 +74,13 @@ class TutorialScript {
   TutorialScript& StoreInInventory(const Line& hint);
   // A frame and a button over `target`; the tap goes to the relay that `wiring` adds, then on.
   TutorialScript& Press(const Line& hint, Target target, Wiring wiring);
+  // The same, passed over at once when the target is not on screen as the step starts. Press waits a moment
+  // for a target that a tap has just opened.
+  TutorialScript& PressIfShown(const Line& hint, Target target, Wiring wiring);
   // Waits for a reward popup, if one is open, to close.
   TutorialScript& WaitForRewards();
+  // Waits, in real time, until `ready` holds; the shade stays out of the way meanwhile.
+  TutorialScript& WaitUntil(std::function<bool()> ready);
   // Hides the boxes and removes the tutorial.
   Node& End();
 
@@ -85,6 +94,7 @@ class TutorialScript {
 
   Node& steps_;
   int count_ = 0;
+  bool pausesPlay_ = true;
   bool hasBox_[4] = {};
 };
 
@@ -93,12 +103,27 @@ class TutorialScript {
 // ("Story_OpenRes2") when the skin panel of its first piece closes.
 Node& BuildOpeningStory(Node& parent);
 Node& BuildSecondAreaStory(Node& parent);
-// WIRE(TaskPanelController): the task list's templates, set where it is built (tutorial12000000), and those of
-// the task detail (tutorial0_1_1_1, tutorial13000000, tutorial15000000, tutorial17000000) have no scripts
-// yet; each is a TutorialScript using MainMenuTutorial, TaskPanelTutorial, InstructionTaskTutorial and
-// GetItemFromInventoryTutorial.
 
 // The tutorials, one builder each, under the id that places them.
+// The first arrival: the opening story, then the way to the first level's work.
+Node& BuildFirstRunTutorial(Node& parent);  // "10000000"
+Node& BuildFirstRunHomeTutorial(Node& parent);
+// Back in the restaurant after a level-up while the player is new: the new look, then the way back to the
+// board. `level` is the level just reached.
+Node& BuildBackToBoardTutorial(Node& parent, int level);  // tutorial_id::BackToBoard(level)
+// On the board once a level's orders are all served: the level button, then the level-up.
+Node& BuildLevelUpTutorial(Node& parent);  // tutorial_id::LevelUp(level)
+// The storage box, on the first board of the second level.
+Node& BuildStorageTutorial(Node& parent);  // "11100000"
+// Taking the stored item back out, on the first board of the third level.
+Node& BuildTakeItemTutorial(Node& parent);  // tutorial_id::kTakeItem
+// The rewards waiting in the queue, taken out and merged into a new generator, on that board too.
+Node& BuildQueueTutorial(Node& parent);             // tutorial_id::kQueue
+Node& BuildFirstTaskTutorial(Node& parent);         // "0_1_1_1", over the first task's detail
+Node& BuildFirstChoreTutorial(Node& parent);        // "12000000", over the task list
+Node& BuildDecorateTutorial(Node& parent);          // "13000000", after the claim of "0_2_1"
+Node& BuildFreeSupplyTutorial(Node& parent);        // "15000000", after the claim of "0_1_9"
+Node& BuildCharacterTutorial(Node& parent);         // "17000000", after the claim of "0_1_13"
 Node& BuildFirstBoardTutorial(Node& parent);        // "3_1_3"
 Node& BuildStoreInInventoryTutorial(Node& parent);  // "20000000"
 Node& BuildCoinStackTutorial(Node& parent);         // "204_4_3"
