@@ -186,6 +186,12 @@ bool Bot::FollowGuide(const Targets& targets) {
     driver_.Wait(kPopupSeconds);
     return true;
   }
+  if (cells.size() == 1 && buttons.size() == 1) {
+    // An item to take somewhere, such as into the storage.
+    driver_.Drag(cells.front(), buttons.front());
+    driver_.Wait(kPopupSeconds);
+    return true;
+  }
   if (buttons.size() == 1 && cells.empty() && targets.size() <= 2) {
     Tap(targets, buttons.front());
     driver_.Wait(kPopupSeconds);
