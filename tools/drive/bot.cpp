@@ -14,8 +14,12 @@
 namespace mg {
 namespace {
 
-// What closes each popup, the most wanted first. Nothing here spends money, gems or a video.
-constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok", "Continue", "Accept", "Claim", "Close"};
+// What answers a tutorial's pointer, a story's page or a popup, the most wanted first. Nothing here spends
+// money, gems or a video.
+// clang-format off
+constexpr std::string_view kPopupAnswers[] = {
+    "TapHere", "LevelUp", "Ok", "Continue", "Accept", "Claim", "Apply", "Turn", "Close"};
+// clang-format on
 // Buttons of the screens themselves.
 constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
 constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
@@ -48,12 +52,15 @@ constexpr int kPatientAbsences = 60;
 constexpr int kPatientLevelUps = 3;
 constexpr double kPatientIdleSeconds = 120;
 
-int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
-
-// Pay no attention to where the touch lands inside a cell: the name says which it is.
+// Cells are named "X_Y" and items by their ids: numbers joined by underscores.
 bool IsCellOrItem(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
 }
+
+int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
+
+// "X_Y"
+bool IsCell(std::string_view name) { return std::ranges::count(name, '_') == 1 && IsCellOrItem(name); }
 
 }  // namespace
 
@@ -129,9 +136,16 @@ void Bot::Move() {
   const Targets targets = Look();
   if (AnswerPopup(targets)) return;
   const std::string& scene = driver_.GetStage().ActiveScene().name;
-  if (scene == scene::kMerge && targets.contains("0_0")) {
+  if (scene == scene::kMerge &&
+      std::ranges::any_of(targets, [](auto& target) { return IsCell(target.first); })) {
     idleSeconds_ = 0;
-    return PlayBoard(targets);
+    try {
+      PlayBoard(targets);
+    } catch (const DriverError&) {
+      // Something came up between two touches of one move, such as a tutorial: the next move answers it.
+      selected_.clear();
+    }
+    return;
   }
   if (scene == scene::kDecoration && targets.contains(kPlay)) {
     idleSeconds_ = 0;
@@ -164,6 +178,11 @@ void Bot::PlayBoard(const Targets& targets) {
     return driver_.Wait(kServeSeconds);
   }
   BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  std::set<std::string, std::less<>> cells;
+  for (const auto& [name, point] : targets) {
+    if (IsCell(name)) cells.insert(name);
+  }
+  sight.Reach(cells);
   // A recipe worth baking asks for its ingredient as an order does.
   for (const Piece& piece : sight.Pieces()) {
     if (!IsWantedRecipe(piece, sight)) continue;
@@ -171,7 +190,8 @@ void Bot::PlayBoard(const Targets& targets) {
       sight.Want(recipe->Slot1.front());
   }
   if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
-  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty()) {
+  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty() &&
+      targets.contains(kStorage)) {
     // The storage closes at the next move, as every popup does.
     Tap(targets, kStorage);
     if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
@@ -248,7 +268,7 @@ void Bot::Use(const Piece& piece) {
 
 bool Bot::TryUse(const BoardSight& sight) {
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kUseItem) continue;
+    if (!piece.reachable || !piece.IsKind(item_kind::kUseItem)) continue;
     const bool energy = piece.row->ItemTypeID == item_chain::kEnergy;
     if (energy && Data().Energy() > kLowEnergy && sight.FreeCells() > kTightRoom) continue;
     Use(piece);
@@ -260,7 +280,7 @@ bool Bot::TryUse(const BoardSight& sight) {
 
 bool Bot::TryChest(const BoardSight& sight) {
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kChest) continue;
+    if (!piece.reachable || !piece.IsKind(item_kind::kChest)) continue;
     if (piece.record->UnlockStart == unlock_state::kReady && sight.FreeCells() > 0) {
       Use(piece);
       return true;
@@ -294,7 +314,7 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   const Piece* best = nullptr;
   std::pair<int, int> bestScore{0, 0};
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsSource()) continue;
+    if (!piece.reachable || !piece.IsSource()) continue;
     const bool free = piece.row->ItemType == item_kind::kFreeSource || unlimited;
     if (!free && energy <= 0) continue;
     const bool spare = free || energy >= kSpareEnergy;

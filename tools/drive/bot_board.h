@@ -20,6 +20,7 @@ namespace mg {
 struct Piece {
   ItemPtr record;
   const ItemDataBase* row = nullptr;  // null while the item is sealed away
+  bool reachable = true;              // a touch reaches its cell now
 
   const std::string& Id() const { return record->ID; }
   // "X_Y", the name the driver taps.
@@ -43,6 +44,8 @@ class BoardSight {
   BoardSight(const GameData& save, int board);
 
   const std::vector<Piece>& Pieces() const { return pieces_; }
+  // Only the cells of this list can be touched now, as while a tutorial points at some of them.
+  void Reach(const std::set<std::string, std::less<>>& cells);
   const Piece* At(int x, int y) const;
   const Piece* At(std::string_view cell) const;
   int FreeCells() const { return Point::kCellCount - static_cast<int>(pieces_.size()); }
