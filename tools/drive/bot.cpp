@@ -20,6 +20,9 @@ namespace {
 constexpr std::string_view kPopupAnswers[] = {
     "TapHere", "LevelUp", "Ok", "Continue", "Accept", "Claim", "Apply", "Turn", "Close"};
 // clang-format on
+constexpr char kClose[] = "Close";
+// The first words of the names of buttons that spend money or play a video for a reward.
+constexpr std::string_view kSelling[] = {"Buy", "Watch"};
 // Buttons of the screens themselves.
 constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
 constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
@@ -158,8 +161,13 @@ void Bot::Move() {
 }
 
 bool Bot::AnswerPopup(const Targets& targets) {
+  // A popup that sells, or that pays for a video, is only closed: its other buttons may spend or play one.
+  const bool sells = std::ranges::any_of(targets, [](const auto& target) {
+    return std::ranges::any_of(kSelling,
+                               [&](std::string_view word) { return target.first.starts_with(word); });
+  });
   for (const std::string_view answer : kPopupAnswers) {
-    if (!targets.contains(answer)) continue;
+    if (!targets.contains(answer) || (sells && answer != kClose)) continue;
     if (answer == "LevelUp") ++levelUpsTaken_;
     idleSeconds_ = 0;
     selected_.clear();
@@ -197,6 +205,7 @@ void Bot::PlayBoard(const Targets& targets) {
     if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
     return;
   }
+  if (!sight.HasMainOrders() && TrySwitchBoard(sight)) return;
   if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
   if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
   GoAway();
@@ -264,6 +273,18 @@ void Bot::Use(const Piece& piece) {
   if (selected_ != instance) Tap(driver_.Locate(cell));
   selected_ = instance;
   Tap(driver_.Locate(cell));
+}
+
+bool Bot::TrySwitchBoard(const BoardSight& sight) {
+  // The main orders are on the other board, and the item that leads there is here.
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.reachable || !piece.IsKind(item_kind::kUnstorable)) continue;
+    selected_.clear();
+    Tap(driver_.Locate(piece.Cell()));
+    driver_.Wait(kSceneSeconds);
+    return true;
+  }
+  return false;
 }
 
 bool Bot::TryUse(const BoardSight& sight) {

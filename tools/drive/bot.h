@@ -47,6 +47,7 @@ class Bot {
   bool AnswerPopup(const Targets& targets);
   void PlayBoard(const Targets& targets);
   bool TryMerge(const BoardSight& sight);
+  bool TrySwitchBoard(const BoardSight& sight);
   bool TryRecipe(const BoardSight& sight);
   bool TryUse(const BoardSight& sight);
   bool TryChest(const BoardSight& sight);

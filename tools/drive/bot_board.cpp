@@ -72,6 +72,7 @@ BoardSight::BoardSight(const GameData& save, int board) {
       if (row && IsOnBoard(row->GameTask, board)) AddNeeds(row->GameTask, needed_);
     }
   }
+  hasMainOrders_ = !mainNeeded_.empty();
   Reckon();
 }
 

@@ -55,6 +55,8 @@ class BoardSight {
   int Needed(const std::string& id) const;
   // The merge chains of ordered items that are still missing, with the highest level asked for.
   const std::map<int, int>& MissingChains() const { return missing_; }
+  // Whether a main order is for this board.
+  bool HasMainOrders() const { return hasMainOrders_; }
   // Whether a main order, not a daily one, misses an item of this chain.
   bool IsMainChain(int chain) const { return mainMissing_.contains(chain); }
   int SealedBeside(const Piece& piece) const;
@@ -78,6 +80,7 @@ class BoardSight {
   std::map<std::string, int> needed_, mainNeeded_, forRecipes_;
   std::map<int, int> missing_;
   std::set<int> mainMissing_;
+  bool hasMainOrders_ = false;
 };
 
 }  // namespace mg
