@@ -16,11 +16,10 @@ namespace {
 using nlohmann::json;
 
 // The restaurant's own level-up, reduced to what moves the board on: the level, its rewards and the next
-// orders. It stands aside where the restaurant has its home screen, which levels up by itself.
-// WIRE(MainMenuState): once every build has the home screen, the journeys play the real scenes and this goes.
+// orders. WIRE(MainMenuState): the home screen raises the level when the restaurant has loaded; then the
+// journeys play the real scene and this goes.
 struct LevelUpStandIn : Component {
   void Start() override {
-    if (node().Find("Settings")) return;
     DataController& data = Data();
     const PlayerLevelData* level = data.GetPlayerLevelData(data.Level());
     if (!level || !std::ranges::all_of(level->TaskRequire, [&](auto& id) { return data.IsDoneTask(id); }))
@@ -102,12 +101,8 @@ TEST_P(LongBotJourney, PlaysOnToLevel60) {
   EXPECT_EQ(Data().Level(), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongBotJourney, testing::Values(2, 3, 4));
-
-using LongBotQuitsJourney = BotJourney;
-
 // The player leaves now and then, closing the game, and comes back at once or hours later.
-TEST_F(LongBotQuitsJourney, PlaysOnThroughQuitsAndReturns) {
+TEST_P(LongBotJourney, PlaysOnThroughQuitsAndReturns) {
   constexpr int kMovesPerVisit = 150;
   std::optional<Bot> bot(std::in_place, driver());
   for (int visit = 1; Data().Level() < 20; ++visit) {
@@ -119,6 +114,8 @@ TEST_F(LongBotQuitsJourney, PlaysOnThroughQuitsAndReturns) {
     ASSERT_LT(visit, 100) << "level " << Data().Level();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongBotJourney, testing::Values(2, 3, 4));
 
 }  // namespace
 }  // namespace mg

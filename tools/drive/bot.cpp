@@ -14,15 +14,9 @@
 namespace mg {
 namespace {
 
-// What answers a tutorial's pointer, a story's page or a popup, the most wanted first. Nothing here spends
-// money, gems or a video.
-// clang-format off
-constexpr std::string_view kPopupAnswers[] = {
-    "TapHere", "LevelUp", "Ok", "Continue", "Accept", "Claim", "Apply", "Turn", "Close"};
-// clang-format on
-constexpr char kClose[] = "Close";
-// The first words of the names of buttons that spend money or play a video for a reward.
-constexpr std::string_view kSelling[] = {"Buy", "Watch"};
+// What closes each popup, the most wanted first. Nothing here spends money, gems or a video.
+constexpr std::string_view kPopupAnswers[] = {"LevelUp", "Ok",    "Continue", "Accept",
+                                              "Claim",   "Close", "Skip",     "TapHere"};
 // Buttons of the screens themselves.
 constexpr char kPlay[] = "Play", kServe[] = "Serve", kFinishLevel[] = "FinishLevel", kQueue[] = "Queue";
 constexpr char kSell[] = "Sell", kRemove[] = "Remove", kOpenChest[] = "OpenChest";
@@ -54,16 +48,19 @@ constexpr int kPatientMoves = 4000;
 constexpr int kPatientAbsences = 60;
 constexpr int kPatientLevelUps = 3;
 constexpr double kPatientIdleSeconds = 120;
+// A popup with a button whose name begins so sells, or pays for a video: it is only closed.
+constexpr std::string_view kSelling[] = {"Buy", "Watch"};
+constexpr char kClose[] = "Close";
 
-// Cells are named "X_Y" and items by their ids: numbers joined by underscores.
+int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
+
+// Pay no attention to where the touch lands inside a cell: the name says which it is.
 bool IsCellOrItem(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isdigit(c) || c == '_'; });
 }
 
-int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
-
-// "X_Y"
-bool IsCell(std::string_view name) { return std::ranges::count(name, '_') == 1 && IsCellOrItem(name); }
+// "4_2" is a cell; "4_2_1" is the item on one.
+bool IsCellName(std::string_view name) { return IsCellOrItem(name) && std::ranges::count(name, '_') == 1; }
 
 }  // namespace
 
@@ -140,7 +137,7 @@ void Bot::Move() {
   if (AnswerPopup(targets)) return;
   const std::string& scene = driver_.GetStage().ActiveScene().name;
   if (scene == scene::kMerge &&
-      std::ranges::any_of(targets, [](auto& target) { return IsCell(target.first); })) {
+      std::ranges::any_of(targets, [](auto& target) { return IsCellName(target.first); })) {
     idleSeconds_ = 0;
     try {
       PlayBoard(targets);
@@ -161,7 +158,7 @@ void Bot::Move() {
 }
 
 bool Bot::AnswerPopup(const Targets& targets) {
-  // A popup that sells, or that pays for a video, is only closed: its other buttons may spend or play one.
+  // Its other buttons may spend or play a video, whatever their names.
   const bool sells = std::ranges::any_of(targets, [](const auto& target) {
     return std::ranges::any_of(kSelling,
                                [&](std::string_view word) { return target.first.starts_with(word); });
@@ -188,7 +185,7 @@ void Bot::PlayBoard(const Targets& targets) {
   BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
   std::set<std::string, std::less<>> cells;
   for (const auto& [name, point] : targets) {
-    if (IsCell(name)) cells.insert(name);
+    if (IsCellName(name)) cells.insert(name);
   }
   sight.Reach(cells);
   // A recipe worth baking asks for its ingredient as an order does.
