@@ -1,6 +1,7 @@
 #include "tools/drive/bot.h"
 
 #include "tests/support/board_test.h"
+#include "tests/support/stage_test.h"
 
 namespace mg {
 namespace {
@@ -101,6 +102,33 @@ TEST_F(BotTest, SaysWhereItStoodWhenNothingMovesTheGameOn) {
     EXPECT_THAT(error.what(), HasSubstr("the bot stopped at level 8 in the scene Merge: nothing was served"));
     EXPECT_THAT(error.what(), HasSubstr("\"Storage\""));
   }
+}
+
+struct Presses : Component, IClickHandler {
+  void OnPointerClick(const PointerEvent&) override { ++count; }
+  int count = 0;
+};
+
+class BotPopupTest : public StageTest {
+ protected:
+  Presses& AddButton(std::string name, float y) {
+    return scene().AddChild(std::move(name)).At(0, y).Sized(300, 100).Add<Presses>();
+  }
+};
+
+TEST_F(BotPopupTest, TakesWhatIsFreeAndOnlyClosesWhatSells) {
+  Presses& claim = AddButton("Claim", -300);
+  Presses& close = AddButton("Close", 300);
+  Bot bot(driver());
+  bot.Move();
+  EXPECT_EQ(claim.count, 1) << "a free reward is taken before the popup closes";
+
+  Presses& watch = AddButton("Watch", 0);
+  Presses& buy = AddButton("Buy_bundle", 150);
+  bot.Move();
+  EXPECT_EQ(claim.count, 1) << "in a shop, a claim may cost coins or play a video";
+  EXPECT_EQ(watch.count + buy.count, 0);
+  EXPECT_EQ(close.count, 1);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ constexpr int kPatientMoves = 4000;
 constexpr int kPatientAbsences = 60;
 constexpr int kPatientLevelUps = 3;
 constexpr double kPatientIdleSeconds = 120;
+// A popup with a button whose name begins so sells, or pays for a video: it is only closed.
+constexpr std::string_view kSelling[] = {"Buy", "Watch"};
+constexpr char kClose[] = "Close";
 
 int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
 
@@ -150,9 +153,16 @@ void Bot::TakeTurn() {
   const Targets targets = Look();
   if (AnswerPopup(targets)) return;
   const std::string& scene = driver_.GetStage().ActiveScene().name;
-  if (scene == scene::kMerge && targets.contains("0_0")) {
+  if (scene == scene::kMerge &&
+      std::ranges::any_of(targets, [](auto& target) { return IsCellName(target.first); })) {
     idleSeconds_ = 0;
-    return PlayBoard(targets);
+    try {
+      PlayBoard(targets);
+    } catch (const DriverError&) {
+      // Something came up between two touches of one move, such as a tutorial: the next move answers it.
+      selected_.clear();
+    }
+    return;
   }
   if (FollowGuide(targets)) {
     idleSeconds_ = 0;
@@ -201,8 +211,13 @@ bool Bot::FollowGuide(const Targets& targets) {
 }
 
 bool Bot::AnswerPopup(const Targets& targets) {
+  // Its other buttons may spend or play a video, whatever their names.
+  const bool sells = std::ranges::any_of(targets, [](const auto& target) {
+    return std::ranges::any_of(kSelling,
+                               [&](std::string_view word) { return target.first.starts_with(word); });
+  });
   for (const std::string_view answer : kPopupAnswers) {
-    if (!targets.contains(answer)) continue;
+    if (!targets.contains(answer) || (sells && answer != kClose)) continue;
     if (answer == "LevelUp") ++levelUpsTaken_;
     idleSeconds_ = 0;
     selected_.clear();
@@ -221,6 +236,11 @@ void Bot::PlayBoard(const Targets& targets) {
     return driver_.Wait(kServeSeconds);
   }
   BoardSight sight(Data().GetGameData(), Data().CurrentBoard);
+  std::set<std::string, std::less<>> cells;
+  for (const auto& [name, point] : targets) {
+    if (IsCellName(name)) cells.insert(name);
+  }
+  sight.Reach(cells);
   // A recipe worth baking asks for its ingredient as an order does.
   for (const Piece& piece : sight.Pieces()) {
     if (!IsWantedRecipe(piece, sight)) continue;
@@ -228,12 +248,14 @@ void Bot::PlayBoard(const Targets& targets) {
       sight.Want(recipe->Slot1.front());
   }
   if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
-  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty()) {
+  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty() &&
+      targets.contains(kStorage)) {
     // The storage closes at the next move, as every popup does.
     Tap(targets, kStorage);
     if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
     return;
   }
+  if (!sight.HasMainOrders() && TrySwitchBoard(sight)) return;
   if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
   if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
   GoAway();
@@ -303,9 +325,21 @@ void Bot::Use(const Piece& piece) {
   Tap(driver_.Locate(cell));
 }
 
+bool Bot::TrySwitchBoard(const BoardSight& sight) {
+  // The main orders are on the other board, and the item that leads there is here.
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.reachable || !piece.IsKind(item_kind::kUnstorable)) continue;
+    selected_.clear();
+    Tap(driver_.Locate(piece.Cell()));
+    driver_.Wait(kSceneSeconds);
+    return true;
+  }
+  return false;
+}
+
 bool Bot::TryUse(const BoardSight& sight) {
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kUseItem) continue;
+    if (!piece.reachable || !piece.IsKind(item_kind::kUseItem)) continue;
     const bool energy = piece.row->ItemTypeID == item_chain::kEnergy;
     if (energy && Data().Energy() > kLowEnergy && sight.FreeCells() > kTightRoom) continue;
     Use(piece);
@@ -317,7 +351,7 @@ bool Bot::TryUse(const BoardSight& sight) {
 
 bool Bot::TryChest(const BoardSight& sight) {
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsPlain() || piece.row->ItemType != item_kind::kChest) continue;
+    if (!piece.reachable || !piece.IsKind(item_kind::kChest)) continue;
     if (piece.record->UnlockStart == unlock_state::kReady && sight.FreeCells() > 0) {
       Use(piece);
       return true;
@@ -351,7 +385,7 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   const Piece* best = nullptr;
   std::pair<int, int> bestScore{0, 0};
   for (const Piece& piece : sight.Pieces()) {
-    if (!piece.IsSource()) continue;
+    if (!piece.reachable || !piece.IsSource()) continue;
     const bool free = piece.row->ItemType == item_kind::kFreeSource || unlimited;
     if (!free && energy <= 0) continue;
     const bool spare = free || energy >= kSpareEnergy;

@@ -49,6 +49,7 @@ class Bot {
   bool FollowGuide(const Targets& targets);
   void PlayBoard(const Targets& targets);
   bool TryMerge(const BoardSight& sight);
+  bool TrySwitchBoard(const BoardSight& sight);
   bool TryRecipe(const BoardSight& sight);
   bool TryUse(const BoardSight& sight);
   bool TryChest(const BoardSight& sight);

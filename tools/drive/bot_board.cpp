@@ -72,7 +72,12 @@ BoardSight::BoardSight(const GameData& save, int board) {
       if (row && IsOnBoard(row->GameTask, board)) AddNeeds(row->GameTask, needed_);
     }
   }
+  hasMainOrders_ = !mainNeeded_.empty();
   Reckon();
+}
+
+void BoardSight::Reach(const std::set<std::string, std::less<>>& cells) {
+  for (Piece& piece : pieces_) piece.reachable = cells.contains(piece.Cell());
 }
 
 void BoardSight::Want(const std::string& id) {
@@ -135,7 +140,8 @@ bool BoardSight::IsMaterial(const Piece& piece) const {
 std::optional<MergeMove> BoardSight::ChooseMerge(const std::set<std::string>& refused) const {
   std::map<std::string, std::vector<const Piece*>> equal;
   for (const Piece& piece : pieces_) {
-    if (CanTakeAMerge(piece) && !piece.row->IsTopOfChain()) equal[piece.Id()].push_back(&piece);
+    if (piece.reachable && CanTakeAMerge(piece) && !piece.row->IsTopOfChain())
+      equal[piece.Id()].push_back(&piece);
   }
   std::optional<MergeMove> best;
   for (auto& [id, group] : equal) {
@@ -163,13 +169,14 @@ std::optional<MergeMove> BoardSight::ChooseMerge(const std::set<std::string>& re
 
 std::optional<MergeMove> BoardSight::ChooseRecipe(const std::function<bool(const Piece&)>& wanted) const {
   for (const Piece& container : pieces_) {
-    if (!container.IsKind(item_kind::kRecipeContainer) || !wanted(container)) continue;
+    if (!container.reachable || !container.IsKind(item_kind::kRecipeContainer) || !wanted(container))
+      continue;
     const ItemType8Config* recipe = Data().GetType8Config(container.Id());
     if (!recipe || std::ranges::any_of(container.record->Type8SlotIDs, [](auto& id) { return !id.empty(); }))
       continue;
     for (const Piece& ingredient : pieces_) {
-      const bool fits =
-          ingredient.IsPlain() && std::ranges::find(recipe->Slot1, ingredient.Id()) != recipe->Slot1.end();
+      const bool fits = ingredient.reachable && ingredient.IsPlain() &&
+                        std::ranges::find(recipe->Slot1, ingredient.Id()) != recipe->Slot1.end();
       // The ingredient is spare when the orders leave one: the recipes' own wants do not count.
       const auto forRecipes = forRecipes_.find(ingredient.Id());
       const int wanted = forRecipes == forRecipes_.end() ? 0 : forRecipes->second;
@@ -194,7 +201,7 @@ const Piece* BoardSight::ChooseSale(const std::function<bool(const Piece&)>& kee
   for (const Piece& piece : pieces_) {
     const bool plain = piece.IsKind(item_kind::kPlain) && Count(piece.Id()) > Needed(piece.Id());
     if (!plain && !(spareContainers && piece.IsKind(item_kind::kRecipeContainer))) continue;
-    if (keep(piece)) continue;
+    if (!piece.reachable || keep(piece)) continue;
     if (!cheapest || worth(piece) < worth(*cheapest)) cheapest = &piece;
   }
   return cheapest;

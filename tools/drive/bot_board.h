@@ -20,6 +20,7 @@ namespace mg {
 struct Piece {
   ItemPtr record;
   const ItemDataBase* row = nullptr;  // null while the item is sealed away
+  bool reachable = true;              // a touch reaches its cell now
 
   const std::string& Id() const { return record->ID; }
   // "X_Y", the name the driver taps.
@@ -43,6 +44,8 @@ class BoardSight {
   BoardSight(const GameData& save, int board);
 
   const std::vector<Piece>& Pieces() const { return pieces_; }
+  // Only the cells of this list can be touched now, as while a tutorial points at some of them.
+  void Reach(const std::set<std::string, std::less<>>& cells);
   const Piece* At(int x, int y) const;
   const Piece* At(std::string_view cell) const;
   int FreeCells() const { return Point::kCellCount - static_cast<int>(pieces_.size()); }
@@ -52,6 +55,8 @@ class BoardSight {
   int Needed(const std::string& id) const;
   // The merge chains of ordered items that are still missing, with the highest level asked for.
   const std::map<int, int>& MissingChains() const { return missing_; }
+  // Whether a main order is for this board.
+  bool HasMainOrders() const { return hasMainOrders_; }
   // Whether a main order, not a daily one, misses an item of this chain.
   bool IsMainChain(int chain) const { return mainMissing_.contains(chain); }
   int SealedBeside(const Piece& piece) const;
@@ -75,6 +80,7 @@ class BoardSight {
   std::map<std::string, int> needed_, mainNeeded_, forRecipes_;
   std::map<int, int> missing_;
   std::set<int> mainMissing_;
+  bool hasMainOrders_ = false;
 };
 
 }  // namespace mg
