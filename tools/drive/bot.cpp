@@ -152,6 +152,11 @@ void Bot::Move() {
 void Bot::TakeTurn() {
   const Targets targets = Look();
   if (AnswerPopup(targets)) return;
+  // A tutorial leaves little within reach; on a board in play, everything is.
+  if (FollowGuide(targets)) {
+    idleSeconds_ = 0;
+    return;
+  }
   const std::string& scene = driver_.GetStage().ActiveScene().name;
   if (scene == scene::kMerge &&
       std::ranges::any_of(targets, [](auto& target) { return IsCellName(target.first); })) {
@@ -162,10 +167,6 @@ void Bot::TakeTurn() {
       // Something came up between two touches of one move, such as a tutorial: the next move answers it.
       selected_.clear();
     }
-    return;
-  }
-  if (FollowGuide(targets)) {
-    idleSeconds_ = 0;
     return;
   }
   if (scene == scene::kDecoration && targets.contains(kPlay)) {

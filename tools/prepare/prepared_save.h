@@ -1,19 +1,13 @@
-// The save of a player who has finished every level below a given one: the developers' short cut into the
-// middle of the game. It is made from the shipped tables alone, so the same tables give the same save.
+// The save of a player who has played a new game up to a given level: the developers' short cut into the
+// middle of the game. The driver's bot plays it, by touches alone, on a fixed seed and clock, so the same
+// game gives the same save.
 #pragma once
 
 #include <string>
 
-#include "core/records/game_data.h"
-
 namespace mg {
 
-// At `level`, as a player who has done each order and renovation before it: the pieces of the finished levels
-// show their new looks, the gifted generators stand merged on the first board, the second board is as it
-// starts, and every tutorial that those levels hold is over. Needs a running Host.
-GameData PrepareSave(int level);
-
-// The save as the game writes it to disk.
-std::string EncodePreparedSave(int level);
+// The save file as the game wrote it when the bot, playing a new game, reached `level` and quit.
+std::string PlayPreparedSave(int level);
 
 }  // namespace mg

@@ -21,8 +21,7 @@ namespace {
 
 constexpr int kWelcomeGems = 10;
 constexpr int kWelcomeGold = 10;
-// The save of a player at level 91, made from the shipped tables by tools/prepare (marigold-prepare).
-// WIRE(Bot): once the driver's bot plays, a save played to level 91 by touch may take its place.
+// The save of a new game that the driver's bot has played to level 91, by touch (tools/prepare).
 constexpr char kPreparedSave[] = "data.dat";
 
 // The highest level that was ever saved; a save below it counts as damaged. So that a kill at any moment
