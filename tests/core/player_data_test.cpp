@@ -54,6 +54,14 @@ TEST_F(PlayerDataTest, EnergyRegeneratesFromTheMomentItLeavesTheCap) {
   Data().AddEnergy(30, true);
   EXPECT_FALSE(Data().RegenerateEnergy(spent + 2e12));
   EXPECT_EQ(Data().Energy(), 130);
+
+  // The clock set back a year: regeneration counts on from the new now, not from the stamp ahead of it.
+  Data().SetEnergy(50);
+  const double setBack = spent + 1e12 - 365.0 * kSecondsPerDay;
+  EXPECT_FALSE(Data().RegenerateEnergy(setBack));
+  EXPECT_EQ(Data().SecondsToNextEnergy(setBack), 120);
+  EXPECT_TRUE(Data().RegenerateEnergy(setBack + 240));
+  EXPECT_EQ(Data().Energy(), 52);
 }
 
 TEST_F(PlayerDataTest, UnlimitedEnergyExtendsOutlastsARestartAndEnds) {

@@ -144,8 +144,12 @@ TEST_F(SaveTest, TheLoadPaysEnergyForTimeAwayOnce) {
     double away;
     int loaded;
     double stampMove;
-  } cases[] = {
-      {40, 1000, 48, 960}, {99, 86400, 100, 120}, {150, 1000, 150, 0}, {40, -1000, 40, 0}, {-9, 0, 0, 0}};
+  } cases[] = {{40, 1000, 48, 960},
+               {99, 86400, 100, 120},
+               {150, 1000, 150, 0},
+               {-9, 0, 0, 0},
+               // A stamp ahead of the clock takes nothing away, and the next period counts from the load.
+               {40, -1000, 40, -1000}};
   Launch();
   for (const auto& [energy, away, loaded, stampMove] : cases) {
     SCOPED_TRACE(testing::Message() << energy << " after " << away);

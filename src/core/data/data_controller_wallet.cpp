@@ -55,6 +55,9 @@ void DataController::CatchUpEnergy() {
 }
 
 int DataController::CreditEnergyPeriods(double now) {
+  // A stamp ahead of the clock, as after the clock was set back, would hold regeneration up until the clock
+  // caught up with it: the next period counts from now instead.
+  if (gameData.EnergyTimeStamp > now) gameData.EnergyTimeStamp = now;
   const double periods = (now - gameData.EnergyTimeStamp) / ENERGY_COOLDOWN;
   const double room = static_cast<double>(ENERGY_MAX) - Energy();
   const int points = std::max(0, SaturatedInt(std::min(periods, room)));
