@@ -9,6 +9,7 @@
 #include "tools/drive/bot.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/monkey.h"
 
 namespace mg {
 namespace {
@@ -74,6 +75,15 @@ void Play(Driver& driver, Command& command) {
   command.Answer("merges", tally.merges);
 }
 
+void Monkey(Driver& driver, Command& command) {
+  constexpr int kMostActions = 10'000'000;
+  const MonkeyTally tally = RunMonkey(driver, static_cast<int>(command.Number(0, 1, kMostActions)));
+  command.Answer("taps", tally.taps);
+  command.Answer("drags", tally.drags);
+  command.Answer("waits", tally.waits);
+  command.Answer("absences", tally.absences);
+}
+
 void DescribeSounds(Driver& driver, Command& command) {
   command.Answer("sounds", driver.Sounds().Take());
   command.Answer("looping", driver.Sounds().Looping());
@@ -117,6 +127,7 @@ constexpr Verb kVerbs[] = {
     {"shot", "FILE", "writes a PNG", 1, kAny,
      [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
     {"play", "LEVEL", "the bot plays by touches alone until the player reaches LEVEL", 1, 1, Play},
+    {"monkey", "N", "N random touches, waits and pauses, checking what must always hold", 1, 1, Monkey},
     {"quit", "", "quits as closing the window does", 0, 0,
      [](Driver& driver, Command&) { driver.GetGame().GetHost().RequestQuit(); }},
 };
