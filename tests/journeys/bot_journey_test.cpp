@@ -57,6 +57,19 @@ TEST_F(LongBotNewGame, ReachesLevel15AndBuysNothing) {
   EXPECT_TRUE(Data().GetGameData().ListIAPDaily.empty());
 }
 
+// The whole story: both boards, every level, and the end of it, with an empty error log.
+TEST_F(LongBotNewGame, ReachesTheEndOfTheStoryAndBuysNothing) {
+  constexpr int kEndOfContent = 169;
+  Bot bot(driver());
+  bot.Play(kEndOfContent);
+  for (const auto& [level, reached] : bot.Levels()) {
+    if (level == 5 || level == 20 || level == 50 || level == 92 || level == kEndOfContent)
+      std::cout << fmt::format("level {:>3}: {:6.2f} days, {:6} taps\n", level, reached.days, reached.taps);
+  }
+  EXPECT_EQ(Data().Level(), kEndOfContent);
+  EXPECT_TRUE(Data().GetGameData().ListIAP.empty());
+}
+
 // Further on, recipes and ovens come in, and the board fills with more kinds of item.
 TEST_P(LongBotJourney, PlaysOnToLevel60) {
   Bot(driver()).Play(60);
