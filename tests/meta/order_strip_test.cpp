@@ -239,9 +239,11 @@ TEST_F(DailyCardTest, IsServedOnceThoughItsItemsAreThereTwice) {
 TEST_F(DailyCardTest, DoesNotRunOutWhileItServes) {
   Put("0_0", "2_1_2");
   OpenBoard();
-  const double left = kLimit - (GameNow() - GameNowForSave());
-  ASSERT_GT(left, 1);
-  Away(left - 0.3);
+  const auto left = [this] { return kLimit - (GameNow() - GameNowForSave()); };
+  Away(left() - 2.5);
+  // Its last second runs out while the items fly.
+  RunUntil([&left] { return left() < 1; });
+  ASSERT_GT(left(), 0);
   Tap(*Card("daily_2").BtnFinish);
   RunFor(kServeSeconds);
 
