@@ -236,6 +236,23 @@ TEST_F(DailyCardTest, IsServedOnceThoughItsItemsAreThereTwice) {
   EXPECT_THAT(OnDisk().DoneTasks, testing::Not(testing::Contains("daily_2")));
 }
 
+TEST_F(DailyCardTest, ASaveInTheMiddleOfItsServeHoldsTheWholeServe) {
+  Put("0_0", "2_1_2");
+  OpenBoard();
+  Tap(*Card("daily_2").BtnFinish);
+  RunFrames(2);
+  Data().SaveData(false);
+
+  const GameData disk = OnDisk();
+  EXPECT_EQ(Count(disk, "2_1_2"), 0);
+  EXPECT_EQ(Gold(disk), 103);
+  ASSERT_EQ(disk.ListCurrentDailyTasks.size(), 1u);
+  EXPECT_EQ(disk.ListCurrentDailyTasks[0]->Key, "daily_3");
+  RunFor(kServeSeconds);
+  EXPECT_THAT(Held(), ElementsAre("daily_3")) << "and the serve does not run twice";
+  EXPECT_EQ(Data().Gold(), 103);
+}
+
 TEST_F(DailyCardTest, DoesNotRunOutWhileItServes) {
   Put("0_0", "2_1_2");
   OpenBoard();
