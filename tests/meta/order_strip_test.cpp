@@ -2,9 +2,7 @@
 
 #include "core/clock/global_timer.h"
 #include "core/data/save_file.h"
-#include "core/helpers/lists.h"
 #include "core/helpers/tool_helper.h"
-#include "meta/orders/daily_task_ui_controller.h"
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/new_task_ui_item_controller.h"
 #include "tests/support/board_test.h"
@@ -12,9 +10,7 @@
 namespace mg {
 namespace {
 
-using enum ITEM_STATUS;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kFirst = "0_8_1";
 constexpr const char* kSecond = "0_8_2";
