@@ -1,5 +1,7 @@
 #include "meta/orders/daily_tasks_manager.h"
 
+#include "core/clock/global_timer.h"
+
 #include "tests/support/core_test.h"
 
 namespace mg {
@@ -85,6 +87,19 @@ TEST_F(DailyOrdersTest, TheLoadReplacesExpiredOrdersAndDropsUnknownOnes) {
   Quit();
   Launch();
   EXPECT_THAT(Held(), ElementsAre("b1", "c2"));
+}
+
+TEST_F(DailyOrdersTest, AHeldOrderWhoseRowIsGoneIsDroppedWhileThePlayerPlays) {
+  LaunchWith({Row("a1", 1, 1), Row("b1", 2, 1)});
+  Save().ListCurrentDailyTasks.push_back(std::make_shared<KeyValue>("gone", NumberText(GameNow())));
+  Orders().CheckDailyTaskTimeOut();
+  EXPECT_THAT(Held(), ElementsAre("a1", "b1"));
+
+  Save().ListCurrentDailyTasks.insert(Save().ListCurrentDailyTasks.begin(),
+                                      std::make_shared<KeyValue>("gone", NumberText(GameNow())));
+  EXPECT_FALSE(Orders().DailyTaskConditionContainItem("2_1_2"));
+  Orders().CheckNewDailyUnlock();
+  EXPECT_THAT(Held(), ElementsAre("a1", "b1"));
 }
 
 }  // namespace

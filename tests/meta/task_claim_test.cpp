@@ -1,0 +1,68 @@
+#include <nlohmann/json.hpp>
+
+#include "core/scenes/scene_controller.h"
+#include "meta/decoration/decoration_data_controller.h"
+#include "tests/support/board_test.h"
+
+namespace mg {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kTask = "0_8_1";
+
+class TaskClaimTest : public BoardTest {
+ protected:
+  // The task asks for one "2_1_3" and pays what the test says.
+  void Pays(const nlohmann::json& rewards) {
+    auto tasks = nlohmann::json::parse(ReadAsset("tables/task_data.json").value());
+    for (nlohmann::json& row : tasks) {
+      if (row["TaskID"] != kTask) continue;
+      row["CompleteCondition"] = {{{"Key", "2_1_3"}, {"Value", "1"}}};
+      row["Rewards"] = rewards;
+      row["UnlockRequirements"] = nlohmann::json::array();
+    }
+    OverlayAsset("tables/task_data.json", tasks.dump());
+    save.CurrentTasks = {kTask};
+  }
+  void OpenHome() {
+    OpenBoard();
+    Tap("Home");
+    RunUntil([] {
+      const auto scenes = SceneController::Instance();
+      return scenes->currentScene == scene::kDecoration && !scenes->isLoading;
+    });
+    RunFor(kSettle);
+  }
+  void Claim() {
+    DecorationDataController::Instance()->ShowTaskDetail(*Data().GetGameTaskData(kTask));
+    WaitFor("Claim");
+    Tap("Claim");
+    RunFor(2);
+  }
+};
+
+TEST_F(TaskClaimTest, PaysCurrencyWordsAsCurrenciesAndSkipsAnUnknownId) {
+  Pays({{{"Key", "Coin"}, {"Value", "7"}},
+        {{"Key", "no_such_item"}, {"Value", "1"}},
+        {{"Key", "Gem"}, {"Value", "3"}},
+        {{"Key", "2_1_1"}, {"Value", "2"}}});
+  Put("0_0", "2_1_3");
+  OpenHome();
+  const int gold = Data().Gold(), gems = Data().Gem();
+  Claim();
+
+  EXPECT_TRUE(Data().IsDoneTask(kTask));
+  EXPECT_EQ(Data().Gold(), gold + 7);
+  EXPECT_EQ(Data().Gem(), gems + 3);
+  std::vector<std::string> queued;
+  for (const ItemPtr& item : Saved().ListItemInQueue) queued.push_back(item->ID);
+  EXPECT_EQ(queued, (std::vector<std::string>{"2_1_1", "2_1_1"})) << "no currency word joins the queue";
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+    return error.find("Cannot pay the reward \"no_such_item\"") != std::string::npos;
+  })) << testing::PrintToString(errors);
+}
+
+}  // namespace
+}  // namespace mg
