@@ -26,8 +26,9 @@ Counter AddCounter(Node& bar, std::string name, const char* icon, float x) {
   Node& root = bar.AddChild(std::move(name)).Anchor(anchor::kTopLeft).At(x, kRowY).Sized(kCounterSize);
   theme::Card(root, "Pill", {236, 76}, "pill").At(12, 3);
   theme::Picture(root, "button_plus", {66, 69}).node().Anchor(anchor::kRight).At(-33, 2);
-  Label& label = theme::Write(root, {}, kNumber, {130, 56});
-  label.node().At(3, 0);
+  // Between the icon and the plus: a long amount shrinks rather than touch either.
+  Label& label = theme::Write(root, {}, kNumber, {112, 56});
+  label.node().At(0, 0);
   label.minScale = 0.4f;
   Node& picture = theme::Picture(root, icon, {88, 88}).node().Anchor(anchor::kLeft).At(34, 0);
   return {theme::MakeButton(root), picture, label};
