@@ -166,7 +166,7 @@ TEST_F(ShopJourney, RowsPayWhatTheyShowAndTheSaveKeepsIt) {
   EXPECT_EQ(Data().Gem(), 200);
   EXPECT_EQ(Data().Gold(), coinsBefore - boxPrice + 3200);
 
-  TapInShop("Daily_Chest", "Claim");
+  TapInShop("Daily_Chest", "Buy");
   Collect();
   EXPECT_TRUE(IsQueued("107_6_1"));
   EXPECT_EQ(Data().Gold(), coinsBefore - boxPrice + 3200 - 120);
@@ -210,7 +210,7 @@ TEST_F(ShopJourney, TooFewCoinsOrGemsChangeNothing) {
     const char* button;
     int coins, gems;
   } cases[] = {
-      {"Box_102_5_1", "Buy", 59, 100}, {"Daily_Chest", "Claim", 119, 100}, {"Coins_1", "Buy", 100, 19},
+      {"Box_102_5_1", "Buy", 59, 100}, {"Daily_Chest", "Buy", 119, 100}, {"Coins_1", "Buy", 100, 19},
       {"RefreshForGems", "", 100, 19}, {"Slot1", "Buy", 100, 1},           {"Slot3", "Buy", 1, 100},
   };
   OpenBoard();

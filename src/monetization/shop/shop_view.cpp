@@ -133,13 +133,13 @@ DailyOfferElement& AddSupply(Node& parent, const SupplyRow& row) {
       break;
     case Claim::Coins:
       offer.claimBtn =
-          AtCellBottom(theme::PriceButton(cell, "Claim", "icon_Coin", std::to_string(row.coinCost),
+          AtCellBottom(theme::PriceButton(cell, "Buy", "icon_Coin", std::to_string(row.coinCost),
                                           theme::Tone::Orange, kCellButton)
                            .OnClick(offer, [&offer] { offer.OnClickCoinBtn(offer.coinCost); })
                            .node());
       break;
     case Claim::Video: {
-      VideoButton& video = BuildVideoButton(cell, "Claim", row.adsName, Key("txt_video_watch"), kCellButton);
+      VideoButton& video = BuildVideoButton(cell, "Watch", row.adsName, Key("txt_video_watch"), kCellButton);
       video.heedsQuota = video.heedsCooldown = false;
       video.button->OnClick(offer, &DailyOfferElement::ClickWatchAd);
       offer.videoBtn = video;
