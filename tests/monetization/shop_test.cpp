@@ -211,7 +211,7 @@ TEST_F(ShopJourney, TooFewCoinsOrGemsChangeNothing) {
     int coins, gems;
   } cases[] = {
       {"Box_102_5_1", "Buy", 59, 100}, {"Daily_Chest", "Buy", 119, 100}, {"Coins_1", "Buy", 100, 19},
-      {"RefreshForGems", "", 100, 19}, {"Slot1", "Buy", 100, 1},           {"Slot3", "Buy", 1, 100},
+      {"RefreshForGems", "", 100, 19}, {"Slot1", "Buy", 100, 1},         {"Slot3", "Buy", 1, 100},
   };
   OpenBoard();
   for (const auto& [row, button, coins, gems] : cases) {

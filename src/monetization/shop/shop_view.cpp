@@ -132,11 +132,10 @@ DailyOfferElement& AddSupply(Node& parent, const SupplyRow& row) {
                            .node());
       break;
     case Claim::Coins:
-      offer.claimBtn =
-          AtCellBottom(theme::PriceButton(cell, "Buy", "icon_Coin", std::to_string(row.coinCost),
-                                          theme::Tone::Orange, kCellButton)
-                           .OnClick(offer, [&offer] { offer.OnClickCoinBtn(offer.coinCost); })
-                           .node());
+      offer.claimBtn = AtCellBottom(theme::PriceButton(cell, "Buy", "icon_Coin", std::to_string(row.coinCost),
+                                                       theme::Tone::Orange, kCellButton)
+                                        .OnClick(offer, [&offer] { offer.OnClickCoinBtn(offer.coinCost); })
+                                        .node());
       break;
     case Claim::Video: {
       VideoButton& video = BuildVideoButton(cell, "Watch", row.adsName, Key("txt_video_watch"), kCellButton);
