@@ -1,11 +1,10 @@
 #include "tools/devserver/dev_server.h"
 
-#include <openssl/rand.h>
-
 #include <httplib.h>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "core/helpers/utils.h"
 #include "core/records/pack.h"
 #include "engine/data/record.h"
 #include "services/api/gift_code.h"
@@ -239,11 +238,8 @@ bool DevServer::Authorized(const httplib::Request& request, httplib::Response& r
 }
 
 std::string DevServer::NewToken() {
-  unsigned char bytes[24];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no secure random bytes");
-  std::string token;
-  for (const unsigned char byte : bytes) token += fmt::format("{:02x}", byte);
-  return token;
+  constexpr int kTokenLength = 48;
+  return Utils::GenerateRandomString(kTokenLength);
 }
 
 void DevServer::Login(const httplib::Request& request, httplib::Response& response) {

@@ -1,9 +1,7 @@
 #include "services/signin/apple_sign_in_controller.h"
 
-#include <openssl/rand.h>
-#include <openssl/sha.h>
-
 #include "core/data/data_controller.h"
+#include "core/helpers/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/signal.h"
 #include "engine/host/prefs.h"
@@ -13,9 +11,6 @@
 namespace mg {
 namespace {
 
-constexpr std::string_view kNonceAlphabet =
-    "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
-static_assert(kNonceAlphabet.size() == 64);
 constexpr char kTokenKey[] = "AppleUserIdKeyToken";
 constexpr char kCodeKey[] = "AppleUserIdKeyauthorizationCode";
 
@@ -29,28 +24,6 @@ std::string StoredSecret(const char* key) {
 
 }  // namespace
 
-std::string AppleSignInController::GenerateRandomString(int length) {
-  if (length <= 0) throw std::invalid_argument("Expected nonce to have positive length");
-  std::string nonce;
-  while (std::ssize(nonce) < length) {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no secure random bytes");
-    for (const unsigned char byte : bytes) {
-      if (byte < kNonceAlphabet.size()) nonce += kNonceAlphabet[byte];
-      if (std::ssize(nonce) == length) break;
-    }
-  }
-  return nonce;
-}
-
-std::string AppleSignInController::GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(rawNonce.data()), rawNonce.size(), digest);
-  std::string hex;
-  for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
-  return hex;
-}
-
 void AppleSignInController::Start() {
   if (Apple().IsSupported() && Prefs::HasKey(kLoginApple) && Prefs::GetInt(kLoginApple) == 1)
     AttemptQuickLogin();
@@ -61,7 +34,7 @@ void AppleSignInController::ShowFailure(const std::string& message) {
 }
 
 void AppleSignInController::AttemptQuickLogin() {
-  const std::string rawNonce = GenerateRandomString(kNonceLength);
+  const std::string rawNonce = Utils::GenerateRandomString(kNonceLength);
   const std::string userId = Prefs::GetString(AppleUserIdKey);
   Apple().GetCredentialState(userId,
                              BoundTo(*this,
@@ -86,9 +59,9 @@ void AppleSignInController::AttemptQuickLogin() {
 }
 
 void AppleSignInController::PerformLoginWithAppleIdAndFirebase() {
-  const std::string rawNonce = GenerateRandomString(kNonceLength);
+  const std::string rawNonce = Utils::GenerateRandomString(kNonceLength);
   Apple().LoginWithAppleId(
-      GenerateSHA256NonceFromRawNonce(rawNonce),
+      Utils::GenerateSHA256NonceFromRawNonce(rawNonce),
       BoundTo(*this,
               [this, rawNonce](const AppleSignIn::Credential& credential) {
                 Prefs::SetString(AppleUserIdKey, credential.userId);

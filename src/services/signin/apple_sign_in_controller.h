@@ -22,10 +22,6 @@ class AppleSignInController : public Component {
   void PerformFirebaseAuthentication(const std::optional<AppleSignIn::Credential>& credential,
                                      const std::string& rawNonce, bool ignoreCheckData);
 
-  // Throws std::invalid_argument for a length below 1.
-  static std::string GenerateRandomString(int length);
-  static std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
-
  private:
   void Start() override;
   static void ShowFailure(const std::string& message);
