@@ -47,7 +47,17 @@ class LocalNotifications : public IService {
   void DismissAllDisplayed() { DismissShown(); }
   const std::map<int, Notification>& Scheduled() const { return scheduled_; }
 
-  // Shows each that has fallen due by `now`, and forgets it.
+  // Once a frame: shows each that has fallen due by the wall clock, and forgets it.
+  void Pump() override { DeliverDue(Host::Current().Clock().Now()); }
+
+  Signal<const Notification&> Delivered;
+  Signal<const Notification&> Expired;
+
+ protected:
+  virtual void Show(const Notification&) {}
+  virtual void DismissShown() {}
+
+ private:
   void DeliverDue(DateTime now) {
     for (auto entry = scheduled_.begin(); entry != scheduled_.end();) {
       if (entry->second.deliveryTime > now) {
@@ -61,14 +71,6 @@ class LocalNotifications : public IService {
     }
   }
 
-  Signal<const Notification&> Delivered;
-  Signal<const Notification&> Expired;
-
- protected:
-  virtual void Show(const Notification&) {}
-  virtual void DismissShown() {}
-
- private:
   std::vector<NotificationChannel> channels_;
   std::map<int, Notification> scheduled_;
 };

@@ -55,8 +55,6 @@ Routine PushNotificationController::Begin() {
   Subscribe(*this, {Msg::OnLoadingCompleted});
 }
 
-void PushNotificationController::Update() { manager().DeliverDue(Now()); }
-
 void PushNotificationController::OnApplicationQuit() {
   manager().Delivered.Disconnect(*this);
   manager().Expired.Disconnect(*this);

@@ -38,7 +38,6 @@ class PushNotificationController : public Singleton<PushNotificationController>,
 
  private:
   void Start() override;
-  void Update() override;
   void OnApplicationQuit() override;
   Routine Begin();
   LocalNotifications& manager() const;
