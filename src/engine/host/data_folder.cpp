@@ -107,15 +107,23 @@ bool DataFolder::Exists(std::string_view name) const { return access(PathOf(name
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const { return ReadFile(PathOf(name)); }
 
+bool ReplaceFile(const std::string& path, std::string_view content, bool flush) {
+  const std::string temporary = path + ".tmp";
+  if (WriteFile(temporary, content, flush) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  const int cause = errno;
+  unlink(temporary.c_str());
+  errno = cause;
+  return false;
+}
+
 bool DataFolder::Write(std::string_view name, std::string_view content) {
-  const std::string path = PathOf(name), temporary = path + ".tmp";
+  const std::string path = PathOf(name);
   if (name.find('/') != name.npos) {
     std::error_code reportedByTheWrite;
     fs::create_directories(fs::path(path).parent_path(), reportedByTheWrite);
   }
-  if (WriteFile(temporary, content, flush_) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (ReplaceFile(path, content, flush_)) return true;
   log::Error("Cannot write {}: {}", name, std::strerror(errno));
-  unlink(temporary.c_str());
   return false;
 }
 

@@ -11,6 +11,9 @@ namespace mg {
 
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+// Replaces the file whole, through a temporary file beside it, so that a crash leaves the old content or the
+// new. False, with errno telling why, when it cannot.
+bool ReplaceFile(const std::string& path, std::string_view content, bool flush = true);
 
 class DataFolder {
  public:

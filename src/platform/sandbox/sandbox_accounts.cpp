@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/host/data_folder.h"
@@ -43,17 +42,9 @@ std::optional<std::string> ReadRecord(const std::string& key) {
 
 bool WriteRecord(const std::string& key, const std::string& json) {
   if (CloudFolder().empty()) return Host::Current().Data().Write("sandbox/cloud/" + key + ".json", json);
-  namespace fs = std::filesystem;
   std::error_code error;
-  fs::create_directories(CloudFolder(), error);
-  const fs::path file = fs::path(CloudFolder()) / (key + ".json"), temporary = file.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << json;
-    if (!out.flush()) return false;
-  }
-  fs::rename(temporary, file, error);
-  return !error;
+  std::filesystem::create_directories(CloudFolder(), error);
+  return ReplaceFile(CloudFolder() + "/" + key + ".json", json);
 }
 
 bool RemoveRecord(const std::string& key) {
