@@ -61,9 +61,9 @@ bool IsCellOrItem(std::string_view name) {
 
 // Buttons that cost money or gems, or play a video for a reward: the bot leaves them alone.
 bool SpendsOrWatches(std::string_view name) {
-  constexpr std::string_view kWords[] = {"Buy",    "Watch", "Video",   "Purchase",
-                                         "Double", "Gem",   "SpeedUp", "Unlock"};
-  return std::ranges::any_of(kWords, [name](std::string_view word) { return name.find(word) != name.npos; });
+  constexpr std::string_view kAlsoSpending[] = {"Video", "Purchase", "Double", "Gem", "SpeedUp", "Unlock"};
+  const auto within = [name](std::string_view word) { return name.find(word) != name.npos; };
+  return std::ranges::any_of(kSelling, within) || std::ranges::any_of(kAlsoSpending, within);
 }
 
 // "4_2" is a cell; "4_2_1" is the item on one.
