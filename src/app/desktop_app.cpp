@@ -7,7 +7,6 @@
 #include "app/services.h"
 #include "engine/audio/audio_output.h"
 #include "engine/draw/sprite.h"
-#include "platform/desktop/desktop_input.h"
 
 namespace mg {
 namespace {
@@ -25,33 +24,41 @@ DesktopApp::DesktopApp(HostOptions options) : game_(std::move(options)) {
   ProvideDesktopServices(game_.GetHost());
   game_.GetHost().Device().screenSize = window_.PixelSize();
   game_.Start(RegisterScenes);
+  input_.emplace(window_, game_.GetStage().GetInput());
   if (const Sprite* icon = FindSprite("app_icon")) window_.SetIcon(*icon);
 }
 
 void DesktopApp::Run() {
-  DesktopInput input(window_, game_.GetStage().GetInput());
-  Clock::time_point lastFrame = Clock::now();
-  for (HandleEvents(input); !game_.GetHost().QuitRequested(); HandleEvents(input)) {
-    if (game_.IsPaused()) {
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-      lastFrame = Clock::now();
-      continue;
-    }
-    const Clock::time_point now = Clock::now();
-    RunFrame(Duration(now - std::exchange(lastFrame, now)).count());
-    std::this_thread::sleep_until(now + Duration(kShortestFrame / window_.RefreshRate()));
+  while (Turn()) {
   }
 }
 
-void DesktopApp::HandleEvents(DesktopInput& input) {
-  input.FollowKeyboardFocus();
+bool DesktopApp::Turn() {
+  HandleEvents();
+  if (game_.GetHost().QuitRequested()) return false;
+  if (game_.IsPaused()) {
+    SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+    lastFrame_.reset();
+    return true;
+  }
+  const Clock::time_point now = Clock::now();
+  const double frame = 1.0 / window_.RefreshRate();
+  RunFrame(lastFrame_ ? Duration(now - *lastFrame_).count() : frame);
+  lastFrame_ = now;
+  ++framesDrawn_;
+  std::this_thread::sleep_until(now + Duration(kShortestFrame * frame));
+  return true;
+}
+
+void DesktopApp::HandleEvents() {
+  input_->FollowKeyboardFocus();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
       game_.GetHost().RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event.window);
     } else if (!game_.IsPaused()) {
-      input.Handle(event);
+      input_->Handle(event);
     }
   }
 }

@@ -1,22 +1,10 @@
-#include "core/data/data_controller.h"
-#include "core/scenes/scene_controller.h"
 #include "meta/decoration/restaurant_camera.h"
 #include "meta/decoration/restaurant_world.h"
+#include "tools/bench/bench_scenes.h"
 #include "tools/bench/bench_stage.h"
 
 namespace mg {
 namespace {
-
-constexpr double kSceneSwitchSeconds = 6;
-constexpr float kZoomedOutNotches = -12;
-
-void OpenRenovatedRestaurant(Driver& driver) {
-  driver.Wait(kSceneSwitchSeconds);
-  for (DecorationState& piece : Data().GetGameData().decorationStates)
-    piece.SetSkin(1 + piece.id % (static_cast<int>(piece.skins.size()) - 1));
-  SceneController::Instance()->LoadScene(scene::kDecoration, true, true);
-  driver.Wait(kSceneSwitchSeconds);
-}
 
 // Every piece in a renovated look, the home screen over it and the camera as far out as it rests. The budget:
 // 1 ms and 80 draw calls.

@@ -1,0 +1,9 @@
+// What the process holds in memory.
+#pragma once
+
+namespace mg {
+
+// Resident, in megabytes.
+double ResidentMegabytes();
+
+}  // namespace mg
