@@ -38,10 +38,11 @@ constexpr int kTightRoom = 3;
 constexpr int kSpareEnergy = 50;
 // With this much room, stored items come back out and ovens that nobody needs are emptied.
 constexpr int kPlentyOfRoom = 12;
-// Away until energy is full, or this long for generators to recharge.
-constexpr double kSecondsPerEnergy = 120;
+// A player sits down four times a day, evenly, and plays each time until nothing more can be done.
+constexpr double kSittingsPerDay = 4;
+constexpr double kSecondsBetweenSittings = kSecondsPerDay / kSittingsPerDay;
+// A sitting that lasts past the next one's hour still ends in a break.
 constexpr double kShortestAbsence = 1800;
-constexpr double kLongestAbsence = 8 * kSecondsPerHour;
 
 // When nothing moves the game on for this long, the bot gives up and says where it stood.
 constexpr int kPatientMoves = 4000;
@@ -51,6 +52,8 @@ constexpr double kPatientIdleSeconds = 120;
 // A popup with a button whose name begins so sells, or pays for a video: it is only closed.
 constexpr std::string_view kSelling[] = {"Buy", "Watch"};
 constexpr char kClose[] = "Close";
+// A bot that gives up says what it did last.
+constexpr size_t kMovesRemembered = 24;
 
 int PlayerLevel() { return DataController::Instance() ? Data().Level() : 0; }
 
@@ -71,7 +74,8 @@ bool IsCellName(std::string_view name) { return IsCellOrItem(name) && std::range
 
 }  // namespace
 
-Bot::Bot(Driver& driver) : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()) {}
+Bot::Bot(Driver& driver)
+    : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()), sittingStart_(start_) {}
 
 BotTally Bot::Play(int level) {
   lastLevel_ = PlayerLevel();
@@ -121,9 +125,14 @@ void Bot::GiveUp(const std::string& why) {
   for (const Screen::Target& target : screen.Targets()) {
     if (!IsCellOrItem(target.node->name)) names.push_back(target.node->name);
   }
-  throw DriverError(
-      fmt::format("the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}",
-                  PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts()));
+  throw DriverError(fmt::format(
+      "the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}; its last moves were {}",
+      PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts(), lastMoves_));
+}
+
+void Bot::Note(std::string move) {
+  if (lastMoves_.size() == kMovesRemembered) lastMoves_.pop_front();
+  lastMoves_.push_back(std::move(move));
 }
 
 Bot::Targets Bot::Look() {
@@ -193,6 +202,7 @@ bool Bot::FollowGuide(const Targets& targets) {
     // The way the hand goes is unknown: one way, and the other at the next move if nothing came of it.
     const bool turn = std::exchange(guideTurn_, !guideTurn_);
     driver_.Drag(turn ? cells[1] : cells[0], turn ? cells[0] : cells[1]);
+    Note("guided merge");
     ++tally_.merges;
     driver_.Wait(kPopupSeconds);
     return true;
@@ -200,11 +210,13 @@ bool Bot::FollowGuide(const Targets& targets) {
   if (cells.size() == 1 && buttons.size() == 1) {
     // An item to take somewhere, such as into the storage.
     driver_.Drag(cells.front(), buttons.front());
+    Note("guided drag to " + buttons.front());
     driver_.Wait(kPopupSeconds);
     return true;
   }
   if (buttons.size() == 1 && cells.empty() && targets.size() <= 2) {
     Tap(targets, buttons.front());
+    Note("guided tap on " + buttons.front());
     driver_.Wait(kPopupSeconds);
     return true;
   }
@@ -223,6 +235,7 @@ bool Bot::AnswerPopup(const Targets& targets) {
     idleSeconds_ = 0;
     selected_.clear();
     Tap(targets, answer);
+    Note(fmt::format("answer {}", answer));
     driver_.Wait(kPopupSeconds);
     return true;
   }
@@ -232,6 +245,7 @@ bool Bot::AnswerPopup(const Targets& targets) {
 void Bot::PlayBoard(const Targets& targets) {
   if (targets.contains(kFinishLevel)) return Tap(targets, kFinishLevel);
   if (targets.contains(kServe)) {
+    Note("serve");
     selected_.clear();
     Tap(targets, kServe);
     return driver_.Wait(kServeSeconds);
@@ -248,12 +262,16 @@ void Bot::PlayBoard(const Targets& targets) {
     if (const ItemType8Config* recipe = Data().GetType8Config(piece.Id()); recipe && !recipe->Slot1.empty())
       sight.Want(recipe->Slot1.front());
   }
-  if (targets.contains(kQueue) && sight.FreeCells() > 0) return Tap(targets, kQueue);
+  if (targets.contains(kQueue) && sight.FreeCells() > 0) {
+    Note("queue");
+    return Tap(targets, kQueue);
+  }
   if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty() &&
       targets.contains(kStorage)) {
     // The storage closes at the next move, as every popup does.
     Tap(targets, kStorage);
     if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
+    Note("take out of the storage");
     return;
   }
   if (!sight.HasMainOrders() && TrySwitchBoard(sight)) return;
@@ -293,6 +311,7 @@ bool Bot::TryRecipe(const BoardSight& sight) {
   if (!move || refused_.contains(move->from + ">" + move->to)) return false;
   const int container = ItemId::Of(sight.At(move->to)->Id()).chain;
   driver_.Drag(move->from, move->to);
+  Note("recipe " + move->from + ">" + move->to);
   driver_.Wait(kSettle);
   selected_.clear();
   refused_.insert(move->from + ">" + move->to);
@@ -307,6 +326,7 @@ bool Bot::TryMerge(const BoardSight& sight) {
   if (!move) return false;
   const std::string result = Data().GetItemDataBase(move->id)->MergeID;
   driver_.Drag(move->from, move->to);
+  Note(fmt::format("merge {} {}>{}", move->id, move->from, move->to));
   driver_.Wait(kSettle);
   selected_.clear();
   const BoardSight after(Data().GetGameData(), Data().CurrentBoard);
@@ -332,6 +352,7 @@ bool Bot::TrySwitchBoard(const BoardSight& sight) {
     if (!piece.reachable || !piece.IsKind(item_kind::kUnstorable)) continue;
     selected_.clear();
     Tap(driver_.Locate(piece.Cell()));
+    Note("to the other board");
     driver_.Wait(kSceneSeconds);
     return true;
   }
@@ -344,6 +365,7 @@ bool Bot::TryUse(const BoardSight& sight) {
     const bool energy = piece.row->ItemTypeID == item_chain::kEnergy;
     if (energy && Data().Energy() > kLowEnergy && sight.FreeCells() > kTightRoom) continue;
     Use(piece);
+    Note("use " + piece.Id());
     selected_.clear();
     return true;
   }
@@ -355,6 +377,7 @@ bool Bot::TryChest(const BoardSight& sight) {
     if (!piece.reachable || !piece.IsKind(item_kind::kChest)) continue;
     if (piece.record->UnlockStart == unlock_state::kReady && sight.FreeCells() > 0) {
       Use(piece);
+      Note("open " + piece.Id());
       return true;
     }
     if (piece.record->UnlockStart != unlock_state::kIdle || !Data().GetGameData().CurrentUnlockChest.empty())
@@ -417,6 +440,7 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   const int chain = best->row->ItemTypeID;
   const Point source = best->record->Point;
   Use(*best);
+  Note(fmt::format("generator {} with {} energy", best->Id(), energy));
   ++tapsOf_[chain];
   // The drop lands on the free cell nearest the generator; a producer nearby may lay at the same time.
   const ItemPtr* drop = nullptr;
@@ -436,6 +460,7 @@ bool Bot::MakeRoom(const BoardSight& sight) {
   // What an order will want is stored, while the storage has room.
   if (sight.IsMaterial(*sale) && Data().CanPutItemInInventory() && driver_.CanTap(kStorage)) {
     driver_.Drag(driver_.Locate(sale->Cell()), driver_.Locate(kStorage));
+    Note("store " + sale->Id());
     driver_.Wait(kSettle);
     selected_.clear();
     return true;
@@ -445,6 +470,7 @@ bool Bot::MakeRoom(const BoardSight& sight) {
   for (const char* button : {kSell, kRemove}) {
     if (!driver_.CanTap(button)) continue;
     Tap(driver_.Locate(button));
+    Note(fmt::format("{} {}", button, sale->Id()));
     selected_.clear();
     return true;
   }
@@ -452,9 +478,11 @@ bool Bot::MakeRoom(const BoardSight& sight) {
 }
 
 void Bot::GoAway() {
-  const int missing = std::max(0, GameData::MAX_ENERGY - Data().Energy());
-  const double seconds = std::clamp(missing * kSecondsPerEnergy, kShortestAbsence, kLongestAbsence);
-  driver_.Away(seconds);
+  const double sat = driver_.GetGame().GetHost().Clock().Now() - sittingStart_;
+  driver_.Away(std::max(kSecondsBetweenSittings - sat, kShortestAbsence));
+  Note("away");
+  sittingStart_ = driver_.GetGame().GetHost().Clock().Now();
+  ++tally_.sittings;
   driver_.Wait(kReturnSeconds);
   selected_.clear();
   refused_.clear();

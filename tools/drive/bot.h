@@ -1,11 +1,13 @@
 // A player made of code, behind the driver's `play` command. It reads what a player reads (the screen's
 // targets and the save record) and acts as a player acts: touches through hit-testing, and time away from
-// the game while energy and generators recharge. It buys nothing and watches no video for a reward.
+// the game between its sittings, four a day, while energy and generators recharge. It buys nothing and
+// watches no video for a reward.
 //
 // Screens are told apart by the names of what can be touched on them, so a new screen needs only its names
 // in the tables of bot.cpp.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +26,7 @@ struct BotTally {
   double days = 0;
   int taps = 0;
   int merges = 0;
+  int sittings = 1;
 };
 
 class Bot {
@@ -66,9 +69,12 @@ class Bot {
   // Counts what moves the game on, and throws when nothing has for too long.
   void CheckProgress();
   [[noreturn]] void GiveUp(const std::string& why);
+  // Remembers a move, for the account that GiveUp gives.
+  void Note(std::string move);
 
   Driver& driver_;
   DateTime start_;
+  DateTime sittingStart_;
   BotTally tally_;
   std::vector<std::pair<int, BotTally>> levels_;
   int lastLevel_ = 0;
@@ -91,6 +97,7 @@ class Bot {
   int movesSinceProgress_ = 0, awaysSinceProgress_ = 0, levelUpsTaken_ = 0;
   double idleSeconds_ = 0;
   bool guideTurn_ = false;
+  std::deque<std::string> lastMoves_;
 };
 
 }  // namespace mg

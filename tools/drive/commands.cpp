@@ -73,6 +73,7 @@ void Play(Driver& driver, Command& command) {
   command.Answer("days", std::round(tally.days * 100) / 100);
   command.Answer("taps", tally.taps);
   command.Answer("merges", tally.merges);
+  command.Answer("sittings", tally.sittings);
 }
 
 void Monkey(Driver& driver, Command& command) {
