@@ -1,4 +1,5 @@
 #include "board/effects/effect_item_controller.h"
+#include "board/flights/drop_item_fly.h"
 #include "board/hourglass_canvas.h"
 #include "core/clock/global_timer.h"
 #include "core/data/save_file.h"
@@ -155,6 +156,32 @@ TEST_F(BoardControllerTest, TheHourglassPopupClosesAtOnce) {
   popup->Add<HourglassCanvas>().OnHide();
   RunFrames();
   EXPECT_FALSE(popup);
+}
+
+TEST_F(BoardControllerTest, ASimpleFlightBowsTowardsTheMiddleLandsOnItsTargetAndGoesAway) {
+  const Vec2 a{100, 1800}, m{500, 1000}, b{900, 1800};
+  EXPECT_EQ(DropItemFly::CalculateQuadraticBezierPoint(0, a, m, b), a);
+  EXPECT_EQ(DropItemFly::CalculateQuadraticBezierPoint(0.5f, a, m, b), (a + 2.f * m + b) / 4.f);
+  EXPECT_EQ(DropItemFly::CalculateQuadraticBezierPoint(1, a, m, b), b);
+
+  Put("0_0", "2_1_1");
+  OpenBoard();
+  Node& flyer = ActiveScene().AddChild("Drop");
+  flyer.SetWorldPosition(a);
+  const Ref<Node> flying = flyer;
+  int arrivals = 0;
+  float highest = a.y;
+  flyer.Add<DropItemFly>().DOMove(b, 1, [&] {
+    ++arrivals;
+    EXPECT_LE(glm::distance(flying->WorldPosition(), b), kUnit);
+  });
+  for (int frame = 0; frame < 60 && flying; ++frame) {
+    highest = std::min(highest, flying->WorldPosition().y);
+    RunFrames();
+  }
+  EXPECT_LT(highest, a.y - kUnit) << "it rises on its way, towards the middle of the screen";
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(flying);
 }
 
 }  // namespace

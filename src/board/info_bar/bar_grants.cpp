@@ -68,7 +68,7 @@ void FreeItem(const ItemPtr& item) {
   RecountOrders();
 }
 
-void OpenLuckyGift(const ItemPtr& gift, const LuckyGiftOdds& odds) {
+void OnEarnLuckyGift(const ItemPtr& gift, const LuckyGiftOdds& odds) {
   RemoveGift(gift);
   CountBubbleMission();
   const RewardList reward{RollLuckyGiftReward(odds)};

@@ -26,7 +26,7 @@ void CountOpenedBubble(const IngameItemData& item);
 // From its bubble or its cobweb.
 void FreeItem(const ItemPtr& item);
 // Takes the gift off the board, pays what it held, saves and shows the reward.
-void OpenLuckyGift(const ItemPtr& gift, const LuckyGiftOdds& odds);
+void OnEarnLuckyGift(const ItemPtr& gift, const LuckyGiftOdds& odds);
 // Ends each wait of the item at once.
 void SkipWaits(IItem& live);
 // Puts a whole period behind an empty generator or producer, which then refills at its next tick.

@@ -82,7 +82,7 @@ void InfoDetailController::OnBtnUnlockClick() {
   if (IsInBubble(*item)) {
     ReportGems(UnlockCost, "gem_spend_bubble_break");
     CountOpenedBubble(*item);
-    if (IsLuckyGiftBubble(*item)) return OpenLuckyGift(item, kGemGiftOdds);
+    if (IsLuckyGiftBubble(*item)) return OnEarnLuckyGift(item, kGemGiftOdds);
     Data().RemoveListBubbleID(item->ID);
   } else {
     ReportGems(UnlockCost, "gem_spend_coweb_break");

@@ -39,7 +39,7 @@ void InfoDetailController::OnBtnUnlockBubbleAdsClick() {
 
 void InfoDetailController::OnClickUnlockLuckyGift() {
   ShowBubbleVideo(iid,
-                  {.grant = [gift = iid] { OpenLuckyGift(gift, kVideoGiftOdds); }, .delay = NextFrame()});
+                  {.grant = [gift = iid] { OnEarnLuckyGift(gift, kVideoGiftOdds); }, .delay = NextFrame()});
 }
 
 void InfoDetailController::OnBtnSpeedAdsClick() {
