@@ -6,7 +6,9 @@
 #include "monetization/ads/app_lovin_ads_controller.h"
 #include "monetization/ads/player_classify_controller.h"
 #include "monetization/ads/string_record_stream.h"
+#include "platform/sandbox/sandbox_ads.h"
 #include "tests/monetization/offer_test.h"
+#include "tests/support/game_test.h"
 
 namespace mg {
 namespace {
@@ -160,6 +162,29 @@ TEST_F(AdsJourney, InterstitialsWaitForLevelFourAndTheirIntervalAndNeverReachAPa
   RunFor(Ads().timeShowAds - 10);
   EXPECT_FALSE(TryInterstitial()) << "the payer's try started the interval all the same";
   EXPECT_EQ(Data().GetGameData().AdsFullCount, 2);
+}
+
+class ConsentJourney : public GameTest {};
+
+TEST_F(ConsentJourney, ATooShortConsentTextAsksAgainWhilePlayWaitsAndTheAnswerIsKept) {
+  options.settingsJson = R"({"ads": {"askConsentEverywhere": true}})";
+  const auto consents = [] {
+    return dynamic_cast<SandboxAdMediation&>(Service<AdMediation>()).HasUserConsent();
+  };
+  folder.Write("sandbox/native_prefs.json", R"({"IABTCF_AddtlConsent": "1~2"})");
+  Start();
+  WaitFor("ConsentForm/Accept");
+  EXPECT_EQ(Time::Scale(), 0) << "three characters hold no partner, so the form asks";
+  EXPECT_FALSE(consents());
+  Tap("ConsentForm/Accept");
+  RunFor(0.5);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(consents());
+
+  Restart();
+  RunFor(2);
+  EXPECT_FALSE(IsShown("ConsentForm")) << "the stored answer holds partners";
+  EXPECT_TRUE(consents());
 }
 
 }  // namespace
