@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/data/data_controller.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/time.h"
@@ -43,6 +46,16 @@ class AdsJourney : public OfferTest {
     if (!bytes) return {};
     return FromJson<AdsDataCollection>(StringRecordStream::Decode(*bytes)).adsCollection;
   }
+  // The placements named by the analytics reports of completed views, in order.
+  std::vector<std::string> ViewsReported() const {
+    std::vector<std::string> sources;
+    std::ifstream lines(folder.Path() + "/sandbox/analytics.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const auto record = nlohmann::json::parse(line);
+      if (record.value("event", "") == "ads_viewed") sources.push_back(record.at("parameters").at("source"));
+    }
+    return sources;
+  }
   void WaitForInterstitial() {
     RunUntil([] { return AdsController::Instance()->IsInterstitialReady(); });
   }
@@ -84,6 +97,7 @@ TEST_F(AdsJourney, EachPlacementOfThePlayersClassHasARecordThatCountsAndCoolsDow
     return AdsData{};
   };
   EXPECT_EQ(storedRelax().adsCount, 2) << "each counted view is written at once";
+  EXPECT_EQ(ViewsReported(), std::vector<std::string>(2, "Ad_Relax"));
 
   Away(relax.adsCooldown - 5);
   EXPECT_TRUE(Ads().HasCooldown("Ad_Relax"));
@@ -98,6 +112,7 @@ TEST_F(AdsJourney, EachPlacementOfThePlayersClassHasARecordThatCountsAndCoolsDow
 
   Ads().OnWatchAdsCompleted("Not_A_Placement");
   EXPECT_EQ(Ads().GetAdsDataByName("Not_A_Placement").adsCount, 0) << "an unknown placement is never counted";
+  EXPECT_EQ(ViewsReported().back(), "Not_A_Placement") << "yet its view is reported";
   EXPECT_EQ(Ads().GetAdsSettingByName("Not_A_Placement").adsCooldown, 1800);
 }
 
