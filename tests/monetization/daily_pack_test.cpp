@@ -1,4 +1,5 @@
 #include "core/clock/global_timer.h"
+#include "engine/text/localization.h"
 #include "monetization/daily_pack/daily_pack_draw.h"
 #include "monetization/packs/iap_pack_helper.h"
 #include "tests/monetization/offer_test.h"
@@ -88,12 +89,14 @@ TEST_F(DailyPackJourney, TheBoxesAreDrawnFromThePoolsAndBoughtByTouch) {
 }
 
 TEST_F(DailyPackJourney, AFailedPurchaseChangesNothing) {
+  Localization::SetLanguage("es");
   OpenHome(daily_pack::kFirstLevel);
   Tap("DailyPack");
   const Pack box = Box(1);
   const int gems = Gems();
   Buy(box.PackID, "FailPurchase");
-  EXPECT_THAT(Texts(), Contains(HasSubstr("Declined")));
+  EXPECT_THAT(Texts(), Contains("La compra ha fallado: Rechazada por la tienda"))
+      << "the reason is told in Spanish too";
   EXPECT_EQ(Gems(), gems);
   EXPECT_EQ(Bought(box.PackID), 0);
   EXPECT_EQ(Spent(), 0);

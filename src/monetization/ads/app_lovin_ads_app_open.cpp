@@ -39,7 +39,10 @@ void AppLovinAdsController::OnAppStateChanged(bool foreground) {
 bool AppLovinAdsController::IsAdAvailable() const { return appOpenAd && appOpenAd->CanShow(); }
 
 void AppLovinAdsController::ShowAppOpenAd() {
-  if (IsAdAvailable() && !HasPaid()) return appOpenAd->Show();
+  if (IsAdAvailable() && !HasPaid()) {
+    log::Info("Showing app open ad.");
+    return appOpenAd->Show();
+  }
   log::Warning("App open ad is not ready yet.");
   LoadAppOpenAd();
 }

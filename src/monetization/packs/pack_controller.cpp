@@ -53,6 +53,13 @@ void CancelFollowUpOffers() {
   BuyEnergyController::CancelActionAfterClose();
 }
 
+// The player reads the reason in their own language; the tracking report keeps its number.
+std::string FailureText(PurchaseFailure reason) {
+  std::string key = "txt_purchase_failure_";
+  for (const char c : NameOf(reason)) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Loc(key);
+}
+
 }  // namespace
 
 void PackController::OnEnable() {
@@ -66,7 +73,7 @@ void PackController::OnClickPurchase() {
 void PackController::OnCompletePurchase(const StoreProduct& product) { Fulfil(product); }
 
 void PackController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) {
-  if (showsFailures) MessagePanel::Spawn(Loc("txt_purchase_failed", NameOf(reason)));
+  if (showsFailures) MessagePanel::Spawn(Loc("txt_purchase_failed", FailureText(reason)));
   if (const Pack* pack = IAPPackHelper::GetPack(product.id))
     TrackStep(*pack, "iapfailed", static_cast<int>(reason));
 }
