@@ -16,7 +16,8 @@ constexpr std::string_view kSkinPlaceholder = "{skin}";
 
 float NumberOr(JsonValue value, float fallback) { return value.IsNull() ? fallback : value.Number(); }
 std::string StringOr(JsonValue value, std::string fallback) {
-  return value.IsNull() ? std::move(fallback) : value.String();
+  if (value.IsNull()) return fallback;
+  return std::string(value.String());
 }
 
 size_t BoneIndex(const Rig& rig, std::string_view name) {

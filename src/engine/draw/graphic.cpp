@@ -1,5 +1,7 @@
 #include "engine/draw/graphic.h"
 
+#include <cmath>
+
 namespace mg {
 namespace {
 
@@ -11,7 +13,7 @@ struct Outline {
 
 std::array<uint8_t, 4> Bytes(Color color, float alpha) {
   const auto byte = [](float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)};
 }

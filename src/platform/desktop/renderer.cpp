@@ -33,7 +33,9 @@ struct Renderer::Upload {
   explicit Upload(Renderer& renderer) : owner(renderer) {}
   // SDL frees the textures that are left along with their window.
   ~Upload() {
-    if (!owner) static_cast<void>(copy.release());
+    if (!owner) {
+      [[maybe_unused]] SDL_Texture* const freedWithTheWindow = copy.release();
+    }
   }
 
   Ref<Renderer> owner;
