@@ -219,6 +219,22 @@ TEST_F(CheatPanelTest, TheLastItemTappedIsTypedAndAddedUntilTheBoardIsFull) {
   EXPECT_EQ(Saved().IIDOnBoard.size(), items) << "the board is full";
 }
 
+// An empty field adds nothing; an id that no item bears puts a coin on the board, never a record that the
+// next load could not read.
+TEST_F(CheatPanelTest, AnEmptyOrUnknownIdAddsNoUnknownItem) {
+  Put("0_0", "2_1_3");
+  OpenBoard();
+  for (const char* typed : {"", "no_such_item", "999_1_1"}) {
+    Find("CheatItem").Get<TextField>()->SetText(typed);
+    Tap("CheatAdd");
+    RunFor(kSettle);
+  }
+  std::vector<std::string> ids;
+  for (const ItemPtr& item : Saved().IIDOnBoard) ids.push_back(item->ID);
+  EXPECT_THAT(ids, testing::UnorderedElementsAre("2_1_3", "204_4_1", "204_4_1"));
+  ExpectBoardMatchesSave();
+}
+
 using OverlayTest = StageTest;
 
 TEST_F(OverlayTest, TheLogWindowTakesTheLowerHalfAndReopensForEachLine) {

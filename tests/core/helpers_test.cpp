@@ -3,7 +3,9 @@
 #include "core/helpers/main_thread_job_queue.h"
 #include "core/helpers/native_prefs.h"
 #include "core/helpers/utils.h"
+#include "core/motion/ambient_motion.h"
 #include "core/resource_helper.h"
+#include "engine/anim/timeline.h"
 #include "platform/sandbox/sandbox_native_preferences.h"
 #include "tests/support/core_test.h"
 
@@ -97,6 +99,39 @@ TEST_F(HelpersTest, DelayedActivationIgnoresTheTimeScaleAndDiesWithItsNode) {
   EXPECT_FALSE(hidden.IsActive());
   Run(0.2);
   EXPECT_TRUE(hidden.IsActive());
+}
+
+TEST_F(HelpersTest, SceneryShowsOnceItsTaskIsDoneAndPlaysItsTimelineInBursts) {
+  Launch();
+  Save().DoneTasks = {"0_1_1"};
+  const auto place = [this](const char* name, bool withLevel) -> Timeline& {
+    Node& node = stage->Persistent().AddChild(name);
+    auto& timeline = node.Add<Timeline>();
+    timeline.clip.Key(node, Track::X, {{0, 0}, {1, 100}});
+    auto& scenery = node.Add<InteractiveTimeLine>();
+    scenery.WithLevel = withLevel;
+    scenery.Level = 2;
+    return timeline;
+  };
+  const Timeline& done = place("AfterTheTask", false);
+  const Timeline& later = place("AtLevelTwo", true);
+
+  constexpr double kStep = 1.0 / 16;
+  std::vector<double> bursts;
+  double playing = 0;
+  for (double time = 0; time < 20; time += kStep) {
+    Run(kStep);
+    if (done.IsPlaying()) {
+      playing += kStep;
+    } else if (playing > 0) {
+      bursts.push_back(std::exchange(playing, 0));
+    }
+    ASSERT_FALSE(later.IsPlaying());
+  }
+  EXPECT_TRUE(done.node().IsActive());
+  EXPECT_FALSE(later.node().IsActive());
+  ASSERT_GE(bursts.size(), 2u);
+  for (const double burst : bursts) EXPECT_NEAR(burst, 0.98, 2 * kStep);
 }
 
 TEST_F(HelpersTest, TheRegistryPicksFiguresRoundTheList) {

@@ -2,6 +2,7 @@
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 #include "engine/path/walk_grid.h"
@@ -102,6 +103,22 @@ TEST_F(RestaurantTest, PiecesShowTheirSavedLookAndAnAppliedSkinSwapsInAfterTheCa
   RunFor(kSwap);
   EXPECT_THAT(Looks(kCounter), ElementsAre("counter.seaside"));
   EXPECT_EQ(SavedSkin(OnDisk(), kCounter), 3);
+}
+
+TEST_F(RestaurantTest, TheFirstRunBouncesTheCountersTaskBubbleWhenItPointsTheCounterOut) {
+  Start();
+  InRestaurant();
+  ASSERT_TRUE(driver().WaitUntil([this] { return CanTap("Skip"); }, 3));
+  Tap("Skip");
+  const Animator& bubble = *Piece(kCounter).taskBubble->Get<Animator>();
+  // The story's end, then two lines of talk, come before the counter is looked at.
+  const bool bounced = driver().WaitUntil(
+      [&] {
+        if (CanTap("Continue")) Tap("Continue");
+        return bubble.IsPlaying("TaskComplete");
+      },
+      20);
+  EXPECT_TRUE(bounced);
 }
 
 TEST_F(RestaurantTest, OfOverlappingSwapsOnlyTheLastLeavesALook) {

@@ -142,6 +142,16 @@ TEST_F(OrderStripTest, TwoCardsCannotBothBeServedFromOneItem) {
   EXPECT_EQ(Strip().GetNewTaskUIItemController(kSecond), &second);
 }
 
+TEST_F(OrderStripTest, TheExperienceTokenIsHeardAsItReachesTheLevel) {
+  Ask(kFirst, {{"2_1_3", "1"}});
+  Put("0_0", "2_1_3");
+  OpenBoard();
+  TakeSounds();
+  Tap(*Card(kFirst).BtnFinish);
+  RunFor(kServeSeconds);
+  EXPECT_THAT(TakeSounds(), testing::Contains("sfx_collect_experience"));
+}
+
 TEST_F(OrderStripTest, AUnitOnTheOtherBoardLeavesThatBoard) {
   Ask(kFirst, {{"2_1_3", "2"}});
   Ask(kSecond, {{"5_1_5", "1"}});

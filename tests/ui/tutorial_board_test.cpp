@@ -5,6 +5,7 @@
 #include "board/game_play_controller.h"
 #include "board/inventory/inventory_holder.h"
 #include "core/data/data_controller.h"
+#include "core/motion/skeletal_ui_animation_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
@@ -185,6 +186,15 @@ TEST_F(StoreTutorialTest, WithoutAnIceTrayAnyPlainItemShowsTheWay) {
   Place();
   Tap("Continue");
   RunFor(kBeat);
+  // The hand presses on the item and rests on its way to the storage.
+  const Figure* hand = tutorial->Find("Hand")->Get<Figure>();
+  ASSERT_TRUE(hand->node().Get<SkeletalUiAnimationController>());
+  std::vector<std::string> clips;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    if (clips.empty() || clips.back() != hand->CurrentClip()) clips.emplace_back(hand->CurrentClip());
+    RunFrames(1);
+  }
+  EXPECT_THAT(clips, testing::IsSupersetOf({"press", "idle"}));
   Drag("0_0", "Storage");
   RunFor(kBeat);
   EXPECT_EQ(IdAt("0_0"), "");

@@ -8,7 +8,7 @@
 #include "board/item/item.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
-#include "engine/anim/figure.h"
+#include "core/motion/skeletal_ui_animation_controller.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
 #include "meta/rewards/reward_panel_controller.h"
@@ -35,7 +35,8 @@ RewardPanelController* FindRewardPopup() {
 
 // Checks once a frame until the popup is gone or closing. The popup lies below the tutorial's shade and
 // hand, which step aside meanwhile.
-Routine WaitForRewardPopup(Ref<Node> step, Ref<Figure> hand, Ref<RewardPanelController>* rpc) {
+Routine WaitForRewardPopup(Ref<Node> step, Ref<SkeletalUiAnimationController> hand,
+                           Ref<RewardPanelController>* rpc) {
   *rpc = FindRewardPopup();
   if (!*rpc) co_return;
   TutorialRoot::SetShaded(*step, false);
@@ -63,12 +64,12 @@ void LiftedObjects::UnliftAll() {
   lifted_.clear();
 }
 
-Routine HandLoop(Ref<Figure> hand, Vec2 from, Vec2 to) {
+Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to) {
   while (hand) {
     Node& node = hand->node();
     node.SetActive(true).SetWorldPosition(from);
-    hand->Play("press");
-    hand->Queue("idle");
+    hand->PlayAnimation("press", false);
+    hand->AddAnimation("idle", false, 0);
     tween::MoveWorld(node, to, kHandTravel).Delay(kHandDelay).With(Ease::InBack).RealTime();
     co_await RealSeconds(kHandPass);
   }

@@ -13,9 +13,9 @@
 
 namespace mg {
 
-class Figure;
 class IHolder;
 class RewardPanelController;
+class SkeletalUiAnimationController;
 
 // Objects of the board given a drawing and touch order above the shade while a step needs them.
 class LiftedObjects {
@@ -30,12 +30,12 @@ class LiftedObjects {
 
 // Moves the hand from `from` to `to` (stage positions) and back, in real time, for as long as the owner is
 // shown.
-Routine HandLoop(Ref<Figure> hand, Vec2 from, Vec2 to);
+Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to);
 
 class MergeEventListenerTutorial : public State, public IMessageHandle {
  public:
   std::string itemId;
-  Ref<Figure> handTutorial;
+  Ref<SkeletalUiAnimationController> handTutorial;
   std::vector<Ref<IHolder>> activeHolders;
   std::string mergeId;
   Ref<RewardPanelController> rpc;
@@ -79,7 +79,7 @@ class DropInventoryTutorial : public State, public IMessageHandle {
  public:
   static constexpr char kStoredItem[] = "1_1_2";
 
-  Ref<Figure> handTutorial;
+  Ref<SkeletalUiAnimationController> handTutorial;
   std::vector<Ref<IHolder>> activeHolders;
 
   void Handle(const Message& message) override;

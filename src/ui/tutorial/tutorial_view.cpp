@@ -2,6 +2,7 @@
 #include "ui/tutorial/tutorial_view.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/motion/skeletal_ui_animation_controller.h"
 #include "engine/anim/figure.h"
 #include "engine/tween/tween.h"
 #include "ui/hud/game_play_state.h"
@@ -261,6 +262,7 @@ Node& BuildTutorialHand(Node& parent) {
   auto& hand = parent.AddChild("Hand").SetSorting(kHandLayer).Add<Figure>("hand");
   hand.realTime = true;
   hand.node().touchable = false;
+  hand.node().Add<SkeletalUiAnimationController>();
   return hand.node().SetActive(false);
 }
 
@@ -351,7 +353,7 @@ TutorialScript& TutorialScript::Merge(std::string itemId, const Line& hint) {
   Hint(step, hint);
   auto& merge = step.Add<MergeEventListenerTutorial>();
   merge.itemId = std::move(itemId);
-  merge.handTutorial = BuildTutorialHand(step).Get<Figure>();
+  merge.handTutorial = BuildTutorialHand(step).Get<SkeletalUiAnimationController>();
   return *this;
 }
 
@@ -379,7 +381,8 @@ TutorialScript& TutorialScript::StoreInInventory(const Line& hint) {
   root.Get<TutorialRoot>()->releasesInventoryButton = true;
   Node& step = AddStep("Store");
   Hint(step, hint);
-  step.Add<DropInventoryTutorial>().handTutorial = BuildTutorialHand(step).Get<Figure>();
+  step.Add<DropInventoryTutorial>().handTutorial =
+      BuildTutorialHand(step).Get<SkeletalUiAnimationController>();
   return *this;
 }
 
