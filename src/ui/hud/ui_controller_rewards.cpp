@@ -1,6 +1,7 @@
 #include "board/flights/item_done_task_controller.h"
 #include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
+#include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/resource_helper.h"
 #include "core/rewards/pay_rewards.h"
@@ -89,7 +90,11 @@ void UIController::SpawnRewardExp(const Node& spawnPosition, bool ajustSpawnPos)
   const auto topBar = TopBarController::Instance();
   if (!topBar) return;
   Node& level = topBar->levelText->node();
-  FlyIcon("Exp", spawnPosition, &level, ajustSpawnPos, BoundTo(level, [&level] { Bump(level); }));
+  // The bar redraws and sounds the experience when the token lands.
+  FlyIcon("Exp", spawnPosition, &level, ajustSpawnPos, BoundTo(level, [&level] {
+            Bump(level);
+            Broadcast(Msg::OnGainExp);
+          }));
 }
 
 void UIController::SpawnRewardCoin(int value, const Node& spawnPosition, bool ajustSpawnPos) {

@@ -6,6 +6,7 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/item/item.h"
+#include "core/bus/delay_send_message.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/stage.h"
@@ -36,6 +37,8 @@ using dialog_type::kTop;
 
 // The counter, which the first level renovates.
 constexpr int kFirstPiece = 112;
+// Once the camera has come to the counter, its task bubble bounces.
+constexpr float kCounterBounceDelay = 1;
 // Lets a popup that a tap has just opened come to rest before its button is pointed at.
 constexpr float kPopupSettles = 0.45f;
 constexpr char kFirstChore[] = "1_4_1";
@@ -297,6 +300,9 @@ Node& BuildFirstRunHomeTutorial(Node& parent) {
     auto& relay = step.Add<InstructionTaskTutorial>();
     relay.targetPos = PiecePosition(kFirstPiece);
     tap.OnClick(relay, &InstructionTaskTutorial::OnClickTaskBtn);
+    auto& bounce = step.Add<DelaySendMessage>();
+    bounce.delay = kCounterBounceDelay;
+    bounce.voskMessageType = Msg::OnTutorial10000000;
   };
   return script.Talk(kNanaHappy, kPosy, "tut_home_welcome", TutorialScript::Side::Left)
       .Talk(kNana, kPosyWorried, "tut_home_worried", TutorialScript::Side::Right)
