@@ -332,6 +332,7 @@ TEST_F(HomeJourney, TheShopOpensByItselfAtMostOnceARun) {
   RunFor(kSettle);
   const std::string stamp = Prefs::GetString("FirstCheckOpenShop");
   EXPECT_NEAR(std::stod(stamp), GameNow(), 2);
+  EXPECT_EQ(Prefs::GetInt("should_show_top_notification"), 0) << "the shop has been seen in this launch";
   Tap("Shop/Close");
   RunFor(kSettle);
 

@@ -9,6 +9,7 @@
 #include "monetization/daily_pack/daily_pack_view.h"
 #include "monetization/lucky_gift/lucky_gift_view.h"
 #include "monetization/pack_offers/pack_offers_view.h"
+#include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/relax/relax_corner_view.h"
 #include "monetization/remove_ads/remove_ads.h"
 #include "ui/home/main_menu_state.h"
@@ -78,10 +79,11 @@ void AddDecorate(Home& home, Node& bottom) {
   home.decorationBtn = decorate.node();
 }
 
-void AddLeftColumn(Node& state) {
+void AddLeftColumn(Node& state, TopBarController& topBar) {
   Node& column = SideColumn(state, "LeftButtons", true);
   BuildDailyMissionButton(column, /*onBoard=*/false, kSideTileSize);
-  BuildStarterPackIcon(column);
+  // The rate-us popup shows it before it opens the offer.
+  topBar.goStarterPackIcon = BuildStarterPackIcon(column).buttonSlot;
   BuildDailyOfferIcon(column);
   BuildRelaxCornerIcon(column);
 }
@@ -117,7 +119,7 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   AddTasks(home, bottom, topBar);
   AddShop(bottom, topBar);
   AddDecorate(home, bottom);
-  AddLeftColumn(state);
+  AddLeftColumn(state, topBar);
   AddRightColumn(home, state);
   home.firstRunTutorialTemplate = BuildFirstRunTutorial;
   home.backToBoardTemplate = BuildBackToBoardTutorial;

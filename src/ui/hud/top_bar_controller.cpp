@@ -5,6 +5,7 @@
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/draw/image.h"
+#include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "meta/decoration/decoration_skin_panel.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kEnergyShownFromLevel = 2;
 constexpr int kPlayHintHiddenFromLevel = 3;
+constexpr char kShopNoticeKey[] = "should_show_top_notification";
 
 }  // namespace
 
@@ -116,6 +118,8 @@ void TopBarController::OnClickLevelBtn() {
 }
 
 void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
+  // Raised at every launch: the shop has now been seen in this one.
+  Prefs::SetInt(kShopNoticeKey, 0);
   ShopPanelController::Spawn(focusRegion);
   LogButtonEvent("BTN_SHOP");
 }
