@@ -1,6 +1,6 @@
 // The stopwatches that the backend client keeps in the data folder.
-#include "engine/host/data_folder.h"
 #include "services/durations/zelt_duration.h"
+#include "engine/host/data_folder.h"
 #include "tests/support/stage_test.h"
 
 namespace mg {
