@@ -129,6 +129,8 @@ TEST_F(ThreadedOnlineTest, GiftCodesPayOnceAndSayWhyNot) {
   EXPECT_EQ(std::get<std::string>(redeem("NO-SUCH-CODE")), "This code does not exist.");
   server.SetAnswer(Answer::Garbage, "/api/giftcode/check");
   EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")), "Server error!");
+  server.SetAnswer(Answer::Nothing, "/api/giftcode/check");
+  EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")), "The server did not answer. Please try again later.");
 }
 
 TEST_F(ThreadedOnlineTest, TrackingPostsOneRecordAndNoTokenIsWrittenDown) {
