@@ -111,27 +111,32 @@ TEST_F(SignInJourney, AnEarlierAppleSignInIsRestoredAtLaunch) {
   struct Case {
     const char* name;
     const char* storedUser;
-    bool supported;
+    const char* apple;  // how the platform's sign-in behaves
     bool signedIn;
   };
   for (const Case& c :
-       {Case{"known", "apple-test-baker", true, true}, Case{"unknown", "someone-else", true, true},
-        Case{"unsupported", "apple-test-baker", false, false}}) {
+       {Case{"known", "apple-test-baker", "ok", true}, Case{"unknown", "someone-else", "ok", true},
+        Case{"unsupported", "apple-test-baker", "unsupported", false},
+        Case{"failing", "apple-test-baker", "fail", false}}) {
     SCOPED_TRACE(c.name);
     const TempFolder player;
     options.dataFolder = player.Path();
-    UseCloud(c.supported ? "" : R"("apple": "unsupported")");
+    UseCloud(fmt::format(R"("apple": "{}")", c.apple));
     OpenHome();
     Prefs::SetInt("LoginApple", 1);
     Prefs::SetString("AppleUserId", c.storedUser);
     Prefs::SetString("AppleUserIdKeyToken", "apple-id-earlier");
     Prefs::SetString("AppleUserIdKeyauthorizationCode", "apple-code-earlier");
     Prefs::Save();
+    Data().AddGem(7);
+    Data().SaveData();
+    const int gems = Data().Gem();
     Restart();
     WaitForHome();
     RunFor(2);
     EXPECT_EQ(SignedIn(), c.signedIn);
     EXPECT_FALSE(IsShown("LoginPanel"));
+    EXPECT_EQ(Data().Gem(), gems) << "the game is the one saved";
     if (c.signedIn) EXPECT_EQ(Prefs::GetString("AppleUserId"), "apple-test-baker");
     Stop();
   }
