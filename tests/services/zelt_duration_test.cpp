@@ -1,6 +1,7 @@
 // The stopwatches that the backend client keeps in the data folder.
 #include "services/durations/zelt_duration.h"
 #include "engine/host/data_folder.h"
+#include "engine/scene/time.h"
 #include "tests/support/stage_test.h"
 
 namespace mg {
@@ -14,7 +15,7 @@ class ZeltDurationTest : public StageTest {
   static constexpr char kFile[] = "durations_under_test.dat";
 };
 
-TEST_F(ZeltDurationTest, LoadedKeysRunOnGameTimeRoundHalvesToEvenAndStopWhilePaused) {
+TEST_F(ZeltDurationTest, LoadedKeysRunOnGameTimeRoundHalvesToEvenAndStopWhilePausedOrStill) {
   SetFile(R"({"two": 2, "three": 3.0})");
   ZeltDuration<std::string> counter(kFile, ZeltDurationMode::MultipleKey);
   counter.OnLoadGame();
@@ -30,6 +31,9 @@ TEST_F(ZeltDurationTest, LoadedKeysRunOnGameTimeRoundHalvesToEvenAndStopWhilePau
   counter.OnPause(false);
   RunFor(1);
   EXPECT_EQ(counter.GetDuration("two"), 3);
+  Time::SetScale(0);
+  RunFor(3);
+  EXPECT_EQ(counter.GetDuration("two"), 3) << "nor while the game stands still";
 }
 
 TEST_F(ZeltDurationTest, AFileThatIsNoObjectOfSecondsLeavesTheCounterAsItWas) {
