@@ -8,6 +8,7 @@
 #include "core/data/data_controller.h"
 #include "core/records/pack.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "services/api/api_controller.h"
 #include "services/backend/zelt_analytics.h"
 #include "services/backend/zelt_client.h"
@@ -129,6 +130,40 @@ TEST_F(ThreadedOnlineTest, GiftCodesPayOnceAndSayWhyNot) {
   EXPECT_EQ(std::get<std::string>(redeem("NO-SUCH-CODE")), "This code does not exist.");
   server.SetAnswer(Answer::Garbage, "/api/giftcode/check");
   EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")), "Server error!");
+  server.SetAnswer(Answer::Nothing, "/api/giftcode/check");
+  EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")),
+            "The server did not answer. Please try again later.");
+}
+
+TEST_F(ThreadedOnlineTest, AGiftRedeemedInThePanelPaysItsWorthAndQueuesItsItems) {
+  server.AddGiftCode("HAMPER", R"([{"Key":"Gem","Value":"50"},{"Key":"206_4_2","Value":"3"},)"
+                               R"({"Key":"209_4_1","Value":"1"}])");
+  StartLoggedIn();
+  PassOpeningStory();
+  WaitFor("Settings");
+  const int gems = Data().Gem();
+  Tap("Settings");
+  WaitFor("SettingsPanel/GiftCode");
+  Tap("SettingsPanel/GiftCode");
+  WaitFor("GiftCodePanel/Code");
+  Tap("GiftCodePanel/Code");
+  Type("HAM");
+  RunFor(1.5);
+  EXPECT_FALSE(Find("GiftCodePanel/Redeem").Get<Button>()->IsInteractable()) << "three letters are no code";
+  Type("PER");
+  RunFor(1.5);
+  Tap("GiftCodePanel/Redeem");
+  RunUntilAnswered([this] { return IsShown("RewardPopup"); });
+  EXPECT_EQ(Data().Gem(), gems + 50 + 3 * 3) << "a gem item pays what its level is worth";
+  const auto& queue = Data().GetGameData().ListItemInQueue;
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.front()->ID, "209_4_1");
+  std::ifstream analytics(folder.Path() + "/sandbox/analytics.jsonl");
+  int reports = 0;
+  for (std::string line; std::getline(analytics, line);) reports += line.find("gem_earn_gift") != line.npos;
+  EXPECT_EQ(reports, 4) << "the gems, then each gem item";
+  RunFor(1);
+  EXPECT_FALSE(IsShown("GiftCodePanel"));
 }
 
 TEST_F(ThreadedOnlineTest, TrackingPostsOneRecordAndNoTokenIsWrittenDown) {

@@ -78,6 +78,70 @@ TEST_F(SignInJourney, ANewAccountKeepsTheSaveInTheCloudAndPaysItsWelcomeOnce) {
   EXPECT_FALSE(CanTap("SettingsPanel/SaveProgress"));
 }
 
+TEST_F(SignInJourney, TheNextLaunchKeepsTheSignInUntilThePlayerLogsOut) {
+  OpenHome();
+  SignIn();
+  WaitFor("LoginPanel/Claim");
+  Tap("LoginPanel/Claim");
+  WaitForHome();
+  Restart();
+  WaitForHome();
+  RunFor(2);
+  EXPECT_TRUE(SignedIn()) << "the provider remembers the player, so the cloud does too";
+  Data().SetLevel(4);
+  Data().SaveData(true);
+  RunFor(16);  // the clock passes the upload on
+  EXPECT_EQ(CloudRecord()->Level, 4);
+
+  InSettings("LogOut");
+  WaitFor("LogOutPanel/Confirm");
+  Tap("LogOutPanel/Confirm");
+  WaitForHome();
+  EXPECT_FALSE(SignedIn());
+  Restart();
+  WaitForHome();
+  RunFor(2);
+  EXPECT_FALSE(SignedIn()) << "and a log-out is remembered as well";
+  EXPECT_EQ(Data().Level(), 4) << "the game stays the player's";
+}
+
+// An earlier Apple sign-in is taken up again at launch: with its stored tokens while the platform still knows
+// the player, and through a fresh login when it does not.
+TEST_F(SignInJourney, AnEarlierAppleSignInIsRestoredAtLaunch) {
+  struct Case {
+    const char* name;
+    const char* storedUser;
+    const char* apple;  // how the platform's sign-in behaves
+    bool signedIn;
+  };
+  for (const Case& c :
+       {Case{"known", "apple-test-baker", "ok", true}, Case{"unknown", "someone-else", "ok", true},
+        Case{"unsupported", "apple-test-baker", "unsupported", false},
+        Case{"failing", "apple-test-baker", "fail", false}}) {
+    SCOPED_TRACE(c.name);
+    const TempFolder player;
+    options.dataFolder = player.Path();
+    UseCloud(fmt::format(R"("apple": "{}")", c.apple));
+    OpenHome();
+    Prefs::SetInt("LoginApple", 1);
+    Prefs::SetString("AppleUserId", c.storedUser);
+    Prefs::SetString("AppleUserIdKeyToken", "apple-id-earlier");
+    Prefs::SetString("AppleUserIdKeyauthorizationCode", "apple-code-earlier");
+    Prefs::Save();
+    Data().AddGem(7);
+    Data().SaveData();
+    const int gems = Data().Gem();
+    Restart();
+    WaitForHome();
+    RunFor(2);
+    EXPECT_EQ(SignedIn(), c.signedIn);
+    EXPECT_FALSE(IsShown("LoginPanel"));
+    EXPECT_EQ(Data().Gem(), gems) << "the game is the one saved";
+    if (c.signedIn) EXPECT_EQ(Prefs::GetString("AppleUserId"), "apple-test-baker");
+    Stop();
+  }
+}
+
 TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   OpenHome();
   SignIn();

@@ -1,0 +1,68 @@
+// How the game reads the server's answer to a gift code: the gift, or the words to show instead.
+#include "services/api/gift_code.h"
+#include "engine/text/localization.h"
+#include "services/api/tracking.h"
+#include "tests/support/core_test.h"
+
+namespace mg {
+namespace {
+
+using GiftCodeTest = CoreTest;
+
+std::string Gift(std::string_view items) {
+  return fmt::format(R"({{"code": 0, "result": {{"gift": {{"Items": [{}]}}, "message": "Enjoy"}}}})", items);
+}
+
+TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
+  Launch();
+  const std::string unpayable = Loc("txt_gift_code_unpayable");
+  const std::string serverError = Loc("txt_server_error");
+  const std::pair<std::string, std::string> refused[] = {
+      {R"({"code": 1, "result": "This code has already been used."})", "This code has already been used."},
+      {R"({"code": 1, "result": ""})", serverError},
+      {Gift(""), serverError},
+      {Gift(R"({"Key": "Coin", "Value": "5"}, {"Key": "999_9_9", "Value": "1"})"), unpayable},
+      {Gift(R"({"Key": "206_4_2", "Value": "0"})"), unpayable},
+      {Gift(R"({"Key": "Gem", "Value": "-20"})"), unpayable},
+      {Gift(R"({"Key": "209_4_1", "Value": "1001"})"), unpayable},
+      {Gift(R"({"Key": "Coin", "Value": "many"})"), unpayable},
+      {"<html>busy</html>", serverError},
+      {R"({"code": 0, "result": "no gift here"})", serverError},
+  };
+  for (const auto& [reply, shown] : refused) {
+    SCOPED_TRACE(reply);
+    const auto outcome = ReadGiftCodeReply(reply);
+    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
+    EXPECT_EQ(std::get<std::string>(outcome), shown);
+  }
+
+  const auto outcome =
+      ReadGiftCodeReply(Gift(R"({"Key": "Gem", "Value": "50"}, {"Key": "209_4_1", "Value": "1000"})"));
+  ASSERT_TRUE(std::holds_alternative<Pack>(outcome));
+  EXPECT_EQ(std::get<Pack>(outcome).Items, (RewardList{{"Gem", "50"}, {"209_4_1", "1000"}}));
+}
+
+// The gift-code server takes the platform as a number, the tracking log as text; only purchases that went
+// through name their price.
+TEST_F(GiftCodeTest, TheRecordsNameThePlatformAsEachServerReadsIt) {
+  Launch();
+  for (const auto& [step, numstr] :
+       {std::pair{"iapstart", "0"}, std::pair{"iapfailed", "0"}, std::pair{"iapsuccess", "4.99"}}) {
+    EXPECT_EQ(InAppTracking("pack_1", step, "0", "4.99").numstr, numstr) << step;
+  }
+  Kill();
+  for (const auto& [platform, os] :
+       {std::pair{"Android", 1}, std::pair{"android", 1}, std::pair{"Linux", 2}}) {
+    SCOPED_TRACE(platform);
+    options.device.platform = platform;
+    Launch();
+    EXPECT_EQ(nlohmann::json::parse(ToJson(GiftCodeRequest{"", "d", PlatformNumber(), "CODE"}))["os"], os);
+    const auto tracked = nlohmann::json::parse(ToJson(TaskTracking("ta_1_1_1", "tastart")));
+    EXPECT_EQ(tracked["os"], std::to_string(os));
+    EXPECT_EQ(tracked["facebookId"], "null");
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,113 @@
+// The backend client against a scripted server: its login budget, what it makes of a login reply, and how
+// the reply's batch size splits the queued events.
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+#include "engine/host/settings.h"
+#include "platform/http.h"
+#include "services/backend/zelt_analytics.h"
+#include "services/backend/zelt_core.h"
+#include "tests/support/stage_test.h"
+
+namespace mg {
+namespace {
+
+using nlohmann::json;
+
+// Answers logins, on the game thread, with the replies it is given in turn; accepts every event batch.
+class ScriptedBackend : public Http {
+ public:
+  struct Sent {
+    std::string url, authorization;
+    json body;
+  };
+
+  std::vector<std::string> loginReplies;
+
+  void Send(HttpRequest request, std::function<void(HttpResponse)> done) override {
+    Keep(request);
+    std::string reply = R"({"accessToken": ""})";
+    if (!loginReplies.empty()) {
+      reply = loginReplies.front();
+      loginReplies.erase(loginReplies.begin());
+    }
+    pending_.push_back([done, reply] { done({.status = 200, .body = reply}); });
+  }
+  HttpResponse SendAndWait(HttpRequest request, std::stop_token) override {
+    Keep(request);
+    return {.status = 200};
+  }
+  void Pump() override {
+    for (auto& answer : std::exchange(pending_, {})) answer();
+  }
+
+  std::vector<Sent> To(std::string_view path) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<Sent> found;
+    for (const Sent& sent : sent_) {
+      if (sent.url.ends_with(path)) found.push_back(sent);
+    }
+    return found;
+  }
+
+ private:
+  void Keep(const HttpRequest& request) {
+    std::string authorization;
+    for (const auto& [name, value] : request.headers) {
+      if (name == "Authorization") authorization = value;
+    }
+    const std::lock_guard lock(mutex_);
+    sent_.push_back({request.url, authorization, json::parse(request.body)});
+  }
+
+  mutable std::mutex mutex_;
+  std::vector<Sent> sent_;
+  std::vector<std::function<void()>> pending_;
+};
+
+class ThreadedZeltClientTest : public StageTest {
+ protected:
+  ZeltClient& StartClient(const std::string& appId) {
+    Settings::Overlay(json{{"apiHost", "http://backend.test"}, {"appId", appId}}.dump());
+    backend = &host().Provide<Http>(std::make_unique<ScriptedBackend>());
+    ZeltCore& client = BuildZeltCore(scene());
+    RunFrames(1);
+    return client;
+  }
+  int Logins() const { return static_cast<int>(backend->To("/api/auth/login").size()); }
+
+  ScriptedBackend* backend = nullptr;
+};
+
+TEST_F(ThreadedZeltClientTest, RepliesWithoutTokenUseUpTheBudgetAndTheAppIdIsSentTrimmed) {
+  ZeltClient& client = StartClient("  marigold \t");
+  RunFor(10);
+  EXPECT_EQ(Logins(), 3) << "the first login and two tries a second apart";
+  EXPECT_EQ(backend->To("/api/auth/login").front().body["appId"], "marigold");
+  client.Login();
+  RunFor(2);
+  EXPECT_EQ(Logins(), 3) << "the budget is spent";
+  EXPECT_FALSE(client.IsLoggedIn());
+}
+
+TEST_F(ThreadedZeltClientTest, ALoginReplySetsTheTokenWithoutBlanksAndTheBatchSize) {
+  ZeltClient& client = StartClient("marigold");
+  backend->loginReplies = {R"({"accessToken": " to ken\n", "userId": "u7", "logBatchSize": 5})"};
+  for (int i = 0; i < 7; ++i) ZeltAnalytics::LogEvent("waiting", {});
+  EXPECT_EQ(client.QueuedEvents(), 7u) << "ten make a batch before the login says otherwise";
+  RunUntil([&] { return client.IsLoggedIn(); });
+  EXPECT_EQ(client.UserId(), "u7");
+
+  ZeltAnalytics::LogEvent("one_more", {{"", "dropped"}});  // queued all the same
+  EXPECT_EQ(client.QueuedEvents(), 3u);
+  RunUntil([&] { return !client.IsSendingEvents(); });
+  const auto batches = backend->To("/api/analytic/log/eventbatch");
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].authorization, "Bearer token");
+  EXPECT_EQ(batches[0].body.size(), 5u);
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace mg
