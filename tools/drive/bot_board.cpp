@@ -61,11 +61,15 @@ BoardSight::BoardSight(const GameData& save, int board) {
     pieces_.push_back({item, row});
   }
 
+  std::vector<const GameTask*> mainOrders;
   for (const std::string& id : save.CurrentTasks) {
-    if (const GameTask* task = data.GetGameTaskData(id); task && IsOnBoard(*task, board))
+    if (const GameTask* task = data.GetGameTaskData(id); task && IsOnBoard(*task, board)) {
       AddNeeds(*task, needed_);
+      mainOrders.push_back(task);
+    }
   }
   mainNeeded_ = needed_;
+  ChooseFocus(mainOrders);
   if (const Ref<DailyTasksManager> daily = DailyTasksManager::Instance()) {
     for (const HeldOrder& held : save.ListCurrentDailyTasks) {
       const DailyGameTask* row = daily->GetDailyGameTaskData(held->Key);
@@ -85,6 +89,33 @@ void BoardSight::Want(const std::string& id) {
   ++mainNeeded_[id];
   ++forRecipes_[id];
   Reckon();
+}
+
+int BoardSight::UnitsToGo(const GameTask& order) const {
+  int units = 0;
+  for (const KeyValue& entry : order.CompleteCondition) {
+    const ItemId wanted = ItemId::Of(entry.Key);
+    int held = 0;
+    for (const Piece& piece : pieces_) {
+      if (!CanTakeAMerge(piece) || piece.row->ItemTypeID != wanted.chain ||
+          piece.row->ItemLevel > wanted.level)
+        continue;
+      held += 1 << (piece.row->ItemLevel - 1);
+    }
+    units += std::max(0, entry.GetValueToInt() * (1 << (wanted.level - 1)) - held);
+  }
+  return units;
+}
+
+void BoardSight::ChooseFocus(const std::vector<const GameTask*>& orders) {
+  const GameTask* nearest = nullptr;
+  int fewest = 0;
+  for (const GameTask* order : orders) {
+    const int units = UnitsToGo(*order);
+    if (!nearest || units < fewest) nearest = order, fewest = units;
+  }
+  if (!nearest) return;
+  for (const KeyValue& entry : nearest->CompleteCondition) focusChains_.insert(ItemId::Of(entry.Key).chain);
 }
 
 void BoardSight::Reckon() {
@@ -194,9 +225,16 @@ const Piece* BoardSight::ChooseSale(const std::function<bool(const Piece&)>& kee
   const bool spareContainers = count(item_kind::kRecipeContainer) > 1;
   const Piece* cheapest = nullptr;
   const auto worth = [this](const Piece& piece) {
-    // Generator parts and material for an order are sold only when nothing else can go.
-    return std::tuple{IsMaterial(piece), BuildsAGenerator(*piece.row),
-                      piece.row->ItemType == item_kind::kPlain, piece.row->ItemLevel};
+    // Generator parts and material for an order are sold only when nothing else can go: first what a daily
+    // order wants, then what the main orders want, and what the nearest main order wants last of all, as a
+    // player with a full board finishes one order before the others.
+    const bool material = IsMaterial(piece), main = material && IsMainChain(piece.row->ItemTypeID);
+    return std::tuple{main && focusChains_.contains(piece.row->ItemTypeID),
+                      main,
+                      material,
+                      BuildsAGenerator(*piece.row),
+                      piece.row->ItemType == item_kind::kPlain,
+                      piece.row->ItemLevel};
   };
   for (const Piece& piece : pieces_) {
     const bool plain = piece.IsKind(item_kind::kPlain) && Count(piece.Id()) > Needed(piece.Id());

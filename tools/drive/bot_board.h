@@ -13,6 +13,7 @@
 
 #include "core/records/game_data.h"
 #include "core/records/item_data_base.h"
+#include "core/records/table_rows.h"
 
 namespace mg {
 
@@ -62,6 +63,8 @@ class BoardSight {
   int SealedBeside(const Piece& piece) const;
   // Whether an order will take this item, or something that it merges into.
   bool IsMaterial(const Piece& piece) const;
+  // Whether the main order that is nearest to done asks for this chain.
+  bool IsFocusChain(int chain) const { return focusChains_.contains(chain); }
 
   // The most useful merge, or none.
   std::optional<MergeMove> ChooseMerge(const std::set<std::string>& refused) const;
@@ -75,11 +78,14 @@ class BoardSight {
  private:
   // What is missing, from what is needed and what can be seen.
   void Reckon();
+  // The plain items, counted in first-level items, that the order still lacks beyond what the board holds.
+  int UnitsToGo(const GameTask& order) const;
+  void ChooseFocus(const std::vector<const GameTask*>& orders);
 
   std::vector<Piece> pieces_;
   std::map<std::string, int> needed_, mainNeeded_, forRecipes_;
   std::map<int, int> missing_;
-  std::set<int> mainMissing_;
+  std::set<int> mainMissing_, focusChains_;
   bool hasMainOrders_ = false;
 };
 
