@@ -7,6 +7,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/image.h"
 #include "engine/draw/texture.h"
@@ -14,6 +15,7 @@
 #include "engine/path/path_agent.h"
 #include "engine/scene/time.h"
 #include "meta/character/character_view.h"
+#include "meta/character/character_virtual_camera_assign.h"
 #include "meta/character/wander_states.h"
 #include "tests/support/stage_test.h"
 #include "ui/theme/theme.h"
@@ -219,6 +221,26 @@ TEST_F(CharacterTest, SheGreetsAtTheFirstEndOfLoadingOnly) {
   Broadcast(Msg::OnLoadingCompleted);
   RunFrames();
   EXPECT_EQ(Playing(), "Idle");
+}
+
+// A follow camera placed beside her takes her as its target when it starts, and leaves its own without her.
+TEST_F(CharacterTest, AFollowCameraTakesHerAsItsTarget) {
+  const auto followCamera = [this](std::string name, Node& shows) -> Camera& {
+    Node& view = scene().AddChild(std::move(name)).Fill();
+    auto& camera = view.Add<Camera>();
+    camera.world = shows;
+    view.Add<CharacterVirtualCameraAssign>();
+    return camera;
+  };
+  Node& empty = scene().AddChild("Empty");
+  Camera& alone = followCamera("Alone", empty);
+  RunFrames();
+  EXPECT_FALSE(alone.follow);
+
+  Build();
+  Camera& camera = followCamera("Follow", *world);
+  RunFrames();
+  EXPECT_EQ(camera.follow.Get(), &posy->node());
 }
 
 TEST_F(CharacterTest, AFocusJumpsBesideTheFurnitureFacingItAndHoldsHerATenthOfASecond) {

@@ -31,5 +31,37 @@ TEST_F(DailyMissionsTest, AMissionWithNoSavedEntryGetsOne) {
   EXPECT_EQ(Save().ListDailyMission.size(), others + 1);
 }
 
+// The shipped table: the log-in (mission 1) is done at its first count, serving (mission 5) takes five.
+TEST_F(DailyMissionsTest, ProgressStopsAtTheGoalAndTheDotShowsWhatCanBeClaimed) {
+  Launch();
+  Missions().ReSetDailyMissions();
+  GameData& save = Save();
+  EXPECT_EQ(Progress(mission::kLogIn), "1") << "the reset counts the log-in";
+  EXPECT_EQ(Progress(mission::kServeOrder), "0");
+  EXPECT_EQ(save.DailyMissionMilstone, 0);
+  EXPECT_TRUE(Missions().CheckNotification()) << "the log-in waits to be claimed";
+
+  for (int serve = 0; serve < 7; ++serve) CountMission(mission::kServeOrder);
+  EXPECT_EQ(Progress(mission::kServeOrder), "5") << "never beyond the goal";
+
+  // What a claim leaves, mission by mission, and whether the dot is then on.
+  const auto claim = [](int id) {
+    FindKey(Save().ListDailyMission, std::to_string(id))->SetValue(DailyMissionsController::kClaimed);
+  };
+  claim(mission::kLogIn);
+  EXPECT_TRUE(Missions().CheckNotification()) << "serving is still to claim";
+  claim(mission::kServeOrder);
+  EXPECT_TRUE(Missions().CheckNotification()) << "two claims open the first chest";
+  CountMission(mission::kServeOrder);
+  EXPECT_EQ(Progress(mission::kServeOrder), "-1") << "a claimed mission counts no more";
+  save.DailyMissionMilstone = 1;
+  EXPECT_FALSE(Missions().CheckNotification()) << "the chest is taken and nothing else is due";
+
+  Missions().ReSetDailyMissions();
+  EXPECT_EQ(save.DailyMissionMilstone, 0);
+  EXPECT_EQ(Progress(mission::kServeOrder), "0");
+  EXPECT_EQ(save.ListDailyMission.size(), Missions().Datas.size());
+}
+
 }  // namespace
 }  // namespace mg

@@ -234,16 +234,31 @@ TEST_F(RestaurantTest, BannersLiftTheBottomBarsAndTheFirstCloseOfTheMenuBoardRec
   EXPECT_TRUE(IsShown(fmt::format("Renovate_{}", 113))) << "opened from the menu, it goes back there";
 }
 
-TEST_F(RestaurantTest, TheProgressDisplayCountsTheLevelsDoneTasks) {
+TEST_F(RestaurantTest, TheTaskBubbleCountsTheLevelsDoneTasksAsTheyAreClaimed) {
   Open();
-  DecorationBtn& progress = Instantiate(BuildDecorationBtn, ActiveScene());
-  EXPECT_EQ(progress.tmp->GetText(), "0/1");
+  Data().SetLevel(4);  // Three tasks, on the door wall; the first is claimed for reaching the level.
+  Data().ReCheckGameTask();
+  Broadcast(Msg::ShowTaskPopUp);
+  RunFor(0.5);
+  ASSERT_TRUE(Piece(kDoorWall).taskBubble->IsShown());
+  const DecorationBtn& progress = *Piece(kDoorWall).taskProgress;
+  EXPECT_TRUE(progress.node().IsShown());
+  EXPECT_EQ(progress.tmp->GetText(), "0/3");
   EXPECT_EQ(progress.sprProcess->fillAmount, 0);
-  Data().GetGameData().DoneTasks.push_back(Data().GetPlayerLevelData(1)->TaskRequire.at(0));
-  progress.node().SetActive(false);
-  progress.node().SetActive(true);
-  EXPECT_EQ(progress.tmp->GetText(), "1/1");
-  EXPECT_EQ(progress.sprProcess->fillAmount, 1);
+
+  DecorationDataController::Instance()->ShowTaskDetail(*Data().GetGameTaskData("1_4_1"));
+  WaitFor("Claim");
+  Tap("Claim");
+  RunFor(kSwap + 1);
+  EXPECT_EQ(progress.tmp->GetText(), "1/3") << "the bubble stays up through the claim";
+  EXPECT_FLOAT_EQ(progress.sprProcess->fillAmount, 1.f / 3);
+
+  // Served on the board meanwhile: the count is right when the home screen comes back.
+  Data().GetGameData().DoneTasks.push_back("0_1_2");
+  Broadcast(Msg::HideTaskPopUp);
+  Broadcast(Msg::ShowTaskPopUp);
+  RunFor(0.5);
+  EXPECT_EQ(progress.tmp->GetText(), "2/3");
 }
 
 TEST_F(RestaurantTest, AClaimedTaskRenovatesItsPieceEvenWhenTheSceneGoesDuringTheWait) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/rewards/reward_values.h"
 #include "core/scenes/scene_controller.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "tests/support/board_test.h"
@@ -62,6 +63,28 @@ TEST_F(TaskClaimTest, PaysCurrencyWordsAsCurrenciesAndSkipsAnUnknownId) {
   EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
     return error.find("Cannot pay the reward \"no_such_item\"") != std::string::npos;
   })) << testing::PrintToString(errors);
+}
+
+// Currency items pay what one unit of their level is worth, once for each unit; other items join the queue.
+TEST_F(TaskClaimTest, PaysCurrencyItemsByTheirLevelUnitByUnitAndTakesTheItemsOffTheSavedBoard) {
+  Pays({{{"Key", "204_4_2"}, {"Value", "3"}},
+        {{"Key", "206_4_3"}, {"Value", "1"}},
+        {{"Key", "202_4_2"}, {"Value", "2"}},
+        {{"Key", "2_1_1"}, {"Value", "1"}}});
+  Put("0_0", "2_1_3");
+  OpenHome();
+  const int gold = Data().Gold(), gems = Data().Gem(), energy = Data().Energy();
+  const size_t queued = Saved().ListItemInQueue.size();
+  Claim();
+
+  EXPECT_EQ(Data().Gold(), gold + 3 * RewardValues::GoldItem.AtLevel(2));
+  EXPECT_EQ(Data().Gem(), gems + RewardValues::GemItem.AtLevel(3));
+  EXPECT_EQ(Data().Energy(), energy + 2 * RewardValues::EnergyItem.AtLevel(2));
+  ASSERT_EQ(Saved().ListItemInQueue.size(), queued + 1);
+  EXPECT_EQ(Saved().ListItemInQueue.back()->ID, "2_1_1");
+  EXPECT_EQ(Data().CountItem("2_1_3"), 0) << "the needed item has left the saved board";
+  EXPECT_THAT(Saved().DoneTasks, testing::Contains(kTask));
+  EXPECT_THAT(Saved().CurrentTasks, testing::Not(testing::Contains(kTask)));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace mg {
 
-void DecorationBtn::OnEnable() {
+void DecorationBtn::Refresh() {
   const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
   if (!level) return;
   const auto done =
@@ -16,11 +16,12 @@ void DecorationBtn::OnEnable() {
   sprProcess->fillAmount = total == 0 ? 1 : static_cast<float>(done) / static_cast<float>(total);
 }
 
-DecorationBtn& BuildDecorationBtn(Node& parent) {
-  Node& root = parent.AddChild("DecorationBtn").Sized(300, 64);
+DecorationBtn& BuildDecorationBtn(Node& parent, float width) {
+  constexpr float kHeight = 64, kBarHeight = 52, kTextInset = 20;
+  Node& root = parent.AddChild("DecorationBtn").Sized(width, kHeight);
   auto& button = root.Add<DecorationBtn>();
-  button.sprProcess = theme::ProgressBar(root, {300, 52}, "bar_fill_pink");
-  button.tmp = theme::Write(root, {}, theme::kOutlined.Sized(34), {280, 52});
+  button.sprProcess = theme::ProgressBar(root, {width, kBarHeight}, "bar_fill_pink");
+  button.tmp = theme::Write(root, {}, theme::kOutlined.Sized(34), {width - kTextInset, kBarHeight});
   return button;
 }
 

@@ -1,5 +1,5 @@
 // The progress of the current level's renovation: how many of its tasks are done, as a count and a filling
-// bar. It refreshes whenever it is shown.
+// bar. It refreshes whenever it is shown, and the task bubble that carries it refreshes it as it changes.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -14,10 +14,11 @@ class DecorationBtn : public Component {
   Ref<Label> tmp;
   Ref<Image> sprProcess;
 
-  void OnEnable() override;
+  void Refresh();
+  void OnEnable() override { Refresh(); }
 };
 
-// A bar with its count, to stand wherever the home screen wants it.
-DecorationBtn& BuildDecorationBtn(Node& parent);
+// A bar with its count, `width` wide.
+DecorationBtn& BuildDecorationBtn(Node& parent, float width);
 
 }  // namespace mg

@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
+#include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_skin_panel.h"
 #include "meta/decoration/piece_drawing.h"
@@ -83,6 +84,8 @@ Routine DecorationItem::Init(int furnitureId) {
   }
   const bool wasActive = taskBubble->IsShown();
   taskBubble->SetActive(taskIconState > 0);
+  // A claim changes the count while the bubble stays up.
+  if (taskProgress && taskIconState > 0) taskProgress->Refresh();
   if (taskIconState == 2 || id == furnitureId) {
     Play(taskBubble, "TaskComplete");
     if (taskIconState != 2) {

@@ -12,6 +12,7 @@
 namespace mg {
 
 class Animator;
+class DecorationBtn;
 class Label;
 
 class DecorationItem : public Component, public IMessageHandle {
@@ -22,10 +23,11 @@ class DecorationItem : public Component, public IMessageHandle {
   int id = 0;
   int skin = 0;  // The one shown.
   Ref<Node> activeSkin;
-  Ref<Node> taskBubble;        // Animator states "Idle", "RandomDelay" and "TaskComplete".
-  Ref<Node> decorationBubble;  // Child 2 is the mark of an affordable skin.
-  Ref<Label> decorationCount;  // On the renovate bubble: renovated skins owned, of all.
-  int taskIconState = 0;       // 0 not this level's piece, 1 tasks to do, 2 all done.
+  Ref<Node> taskBubble;             // Animator states "Idle", "RandomDelay" and "TaskComplete".
+  Ref<DecorationBtn> taskProgress;  // On the task bubble: the level's tasks done, of all.
+  Ref<Node> decorationBubble;       // Child 2 is the mark of an affordable skin.
+  Ref<Label> decorationCount;       // On the renovate bubble: renovated skins owned, of all.
+  int taskIconState = 0;            // 0 not this level's piece, 1 tasks to do, 2 all done.
   bool shouldShowTaskBubble = true;
   bool isFocus = false;
   float holdTrigger = 0.5f;

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "engine/path/walk_grid.h"
 #include "engine/tween/tween.h"
+#include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_item.h"
 #include "meta/decoration/decoration_skin_panel.h"
@@ -20,6 +21,7 @@ using theme::Tone;
 
 constexpr Vec2 kDepthAxis{0, 1};
 constexpr Vec2 kTaskBubbleSize{172, 172};
+constexpr float kTaskProgressWidth = 176, kTaskProgressY = -14;
 constexpr Vec2 kRenovateBubbleSize{150, 78};
 constexpr float kRenovateTouchPadding = 16;
 constexpr float kHoldMarkerSize = 150;
@@ -116,6 +118,8 @@ Node& BuildTaskBubble(Node& bubbles, const RestaurantPiece& piece, DecorationIte
   theme::Picture(look, "speech_tail", {56, 44}).node().Anchor(anchor::kBottom).At(0, -8);
   theme::Picture(look, "circle_white", kTaskBubbleSize - Vec2(16)).node().At(0, -16);
   theme::Picture(look, "ui_hammer", {108, 108}).node().At(0, -18);
+  item.taskProgress = BuildDecorationBtn(look, kTaskProgressWidth);
+  item.taskProgress->node().Anchor(anchor::kBottom).At(0, kTaskProgressY);
   theme::MakeButton(bubble).OnClick(item, &DecorationItem::OnClickTaskBtn);
 
   auto& animator = bubble.Add<Animator>();
