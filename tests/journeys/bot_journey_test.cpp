@@ -57,7 +57,8 @@ TEST_F(LongBotNewGame, ReachesLevel15AndBuysNothing) {
   EXPECT_TRUE(Data().GetGameData().ListIAPDaily.empty());
 }
 
-// The whole story: both boards, every level, and the end of it, with an empty error log.
+// The whole story: both boards, every level, and the end of it, buying nothing and watching no video for a
+// reward, with an empty error log.
 TEST_F(LongBotNewGame, ReachesTheEndOfTheStoryAndBuysNothing) {
   constexpr int kEndOfContent = 169;
   Bot bot(driver());
@@ -68,6 +69,14 @@ TEST_F(LongBotNewGame, ReachesTheEndOfTheStoryAndBuysNothing) {
   }
   EXPECT_EQ(Data().Level(), kEndOfContent);
   EXPECT_TRUE(Data().GetGameData().ListIAP.empty());
+  EXPECT_TRUE(Data().GetGameData().ListIAPDaily.empty());
+  // Once the last look is chosen, the level button tells the player that the story is over.
+  for (int move = 0; move < 30 && !IsShown("TheEnd"); ++move) {
+    if (CanTap("Level")) Tap("Level");
+    RunFor(1);
+    if (!IsShown("TheEnd")) bot.Move();
+  }
+  EXPECT_TRUE(IsShown("TheEnd"));
 }
 
 // Further on, recipes and ovens come in, and the board fills with more kinds of item.

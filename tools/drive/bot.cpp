@@ -41,7 +41,10 @@ constexpr int kPlentyOfRoom = 12;
 // A player sits down four times a day, evenly, and plays each time until nothing more can be done.
 constexpr double kSittingsPerDay = 4;
 constexpr double kSecondsBetweenSittings = kSecondsPerDay / kSittingsPerDay;
-// A sitting that lasts past the next one's hour still ends in a break.
+// A rested player comes back once energy is full, or after this long for generators to recharge.
+constexpr double kSecondsPerEnergy = 120;
+constexpr double kLongestAbsence = 8 * kSecondsPerHour;
+// A sitting that lasts past the next one's hour still ends in a break; so does a short one.
 constexpr double kShortestAbsence = 1800;
 
 // When nothing moves the game on for this long, the bot gives up and says where it stood.
@@ -74,8 +77,11 @@ bool IsCellName(std::string_view name) { return IsCellOrItem(name) && std::range
 
 }  // namespace
 
-Bot::Bot(Driver& driver)
-    : driver_(driver), start_(driver.GetGame().GetHost().Clock().Now()), sittingStart_(start_) {}
+Bot::Bot(Driver& driver, Comeback comeback)
+    : driver_(driver),
+      comeback_(comeback),
+      start_(driver.GetGame().GetHost().Clock().Now()),
+      sittingStart_(start_) {}
 
 BotTally Bot::Play(int level) {
   lastLevel_ = PlayerLevel();
@@ -478,8 +484,13 @@ bool Bot::MakeRoom(const BoardSight& sight) {
 }
 
 void Bot::GoAway() {
-  const double sat = driver_.GetGame().GetHost().Clock().Now() - sittingStart_;
-  driver_.Away(std::max(kSecondsBetweenSittings - sat, kShortestAbsence));
+  if (comeback_ == Comeback::kFourTimesADay) {
+    const double sat = driver_.GetGame().GetHost().Clock().Now() - sittingStart_;
+    driver_.Away(std::max(kSecondsBetweenSittings - sat, kShortestAbsence));
+  } else {
+    const int missing = std::max(0, GameData::MAX_ENERGY - Data().Energy());
+    driver_.Away(std::clamp(missing * kSecondsPerEnergy, kShortestAbsence, kLongestAbsence));
+  }
   Note("away");
   sittingStart_ = driver_.GetGame().GetHost().Clock().Now();
   ++tally_.sittings;

@@ -31,7 +31,11 @@ struct BotTally {
 
 class Bot {
  public:
-  explicit Bot(Driver& driver);
+  // When the player comes back: once energy is full, or at the next of four sittings a day, evenly spread,
+  // as the game's pace is designed for.
+  enum class Comeback { kRested, kFourTimesADay };
+
+  explicit Bot(Driver& driver, Comeback comeback = Comeback::kRested);
 
   // Plays until the player level is at least `level`, and says what it took. Throws DriverError, saying what
   // the screen showed, when the game stops moving on.
@@ -73,6 +77,7 @@ class Bot {
   void Note(std::string move);
 
   Driver& driver_;
+  Comeback comeback_;
   DateTime start_;
   DateTime sittingStart_;
   BotTally tally_;

@@ -68,7 +68,10 @@ void DescribeState(Driver&, Command& command) {
 }
 
 void Play(Driver& driver, Command& command) {
-  Bot bot(driver);
+  if (command.Count() > 1 && command.Word(1) != "sittings")
+    throw DriverError(fmt::format("play takes a level and maybe \"sittings\", not {}", command.Word(1)));
+  const bool sittings = command.Count() > 1;
+  Bot bot(driver, sittings ? Bot::Comeback::kFourTimesADay : Bot::Comeback::kRested);
   const BotTally tally = bot.Play(static_cast<int>(command.Number(0, 1, kHighestLevel)));
   command.Answer("days", std::round(tally.days * 100) / 100);
   command.Answer("taps", tally.taps);
@@ -127,7 +130,10 @@ constexpr Verb kVerbs[] = {
      [](Driver& driver, Command& command) { command.Answer("urls", driver.OpenedUrls()); }},
     {"shot", "FILE", "writes a PNG", 1, kAny,
      [](Driver& driver, Command& command) { driver.Shot(command.Rest()); }},
-    {"play", "LEVEL", "the bot plays by touches alone until the player reaches LEVEL", 1, 1, Play},
+    {"play", "LEVEL [sittings]",
+     "the bot plays by touches alone until the player reaches LEVEL, back when energy is full or, with "
+     "sittings, four times a day",
+     1, 2, Play},
     {"monkey", "N", "N random touches, waits and pauses, checking what must always hold", 1, 1, Monkey},
     {"quit", "", "quits as closing the window does", 0, 0,
      [](Driver& driver, Command&) { driver.GetGame().GetHost().RequestQuit(); }},
