@@ -4,6 +4,7 @@
 #include "engine/host/random.h"
 #include "engine/host/settings.h"
 #include "engine/host/start_error.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "tests/support/base_test.h"
 
@@ -118,6 +119,18 @@ TEST_F(HostTest, TextsFallBackToEnglishAndThenToTheKey) {
   EXPECT_EQ(LocOr("optional", "-"), "-");
   EXPECT_EQ(Loc("absent") + Loc("absent"), "absentabsent");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent")));
+}
+
+TEST_F(HostTest, AKeyedLabelWithValuesFollowsTheLanguage) {
+  OverlayAsset("text/en.json", R"({"off":"{0}% off"})");
+  OverlayAsset("text/xx.json", R"({"off":"-{0}%"})");
+  Localization::SetLanguage("en");
+  Label label(Key("off", 75));
+  EXPECT_EQ(label.GetText(), "75% off");
+  Localization::SetLanguage("xx");
+  EXPECT_EQ(label.GetText(), "-75%") << "filled again in the new language";
+  label.SetText(Key("off", 90));
+  EXPECT_EQ(label.GetText(), "-90%");
 }
 
 TEST_F(HostTest, AFailingServiceDoesNotStopTheOthers) {

@@ -19,6 +19,8 @@
 #include "engine/scene/time.h"
 #include "tests/support/game_test.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/top_bar_controller.h"
+#include "ui/theme/theme.h"
 #include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
 
@@ -96,6 +98,11 @@ class NewPlayerJourney : public GameTest {
     if (!pointing) return FollowTutorialStep();
     if (GamePlayState* board = GamePlayState::Current())
       EXPECT_TRUE(board->ignoreLoopTutorial) << "the board's own hints keep out of the tutorial's way";
+    if (TopBarController* bar = TopBarController::Instance(); bar && bar->tutorial_Btn_Play) {
+      const Node& hand = *bar->tutorial_Btn_Play;
+      if (hand.IsShown() && hand.Parent()->Sorting() != layer::kLifted)
+        EXPECT_EQ(hand.alpha, 0) << "the home screen's hand on Play keeps out of the way of another step";
+    }
     TapBeside();
     RunFor(kBeat / 4);
     return FollowTutorialStep();

@@ -1,3 +1,4 @@
+#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/records/item_id.h"
 #include "engine/host/prefs.h"
@@ -60,6 +61,21 @@ TEST_F(PackOffersJourney, TheStarterPackIsBoughtFromTheHomeScreenForGood) {
   EXPECT_FALSE(IsShown("StarterPack"));
   EXPECT_EQ(Gems(), gems + 120);
   EXPECT_EQ(Bought("starter_1"), 1);
+}
+
+TEST_F(PackOffersJourney, AClockSetBackNeverShowsMoreThanTheOffersLife) {
+  OpenHome(StarterPackIcon::kFirstOfferLevel);
+  WaitFor("StarterPack");
+  const std::string key = IAPPackHelper::GetTimeStampKey("starter_1");
+  Data().GetTimeStamp(key);
+  for (KeyValue& stamp : Data().GetGameData().ListTimeStamp)
+    if (stamp.Key == key) stamp.Value = std::to_string(static_cast<long long>(GameNow()) + 30 * 24 * 60 * 60);
+  Tap("StarterPack");
+  ASSERT_TRUE(IsShown("StarterPackPanel"));
+  for (const std::string& text : Texts()) {
+    if (text.size() < 8 || text[text.size() - 3] != ':') continue;  // countdowns only
+    EXPECT_LE(std::stoi(text), 48) << text << ": not the thirty days to the stamp";
+  }
 }
 
 TEST_F(PackOffersJourney, AFailedPurchaseChangesNothingAndTheSecondStarterFollows) {

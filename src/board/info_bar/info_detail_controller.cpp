@@ -86,7 +86,7 @@ void InfoDetailController::ShowName() {
   const std::string name = LocOr("name_" + iid->ID, iid->ID);
   const bool hasLevels = Data().GetCurrentUnlockItemLevel(idb->ItemTypeID) > 1;
   txtInfoName->SetText(
-      hasLevels ? fmt::format("{}({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
+      hasLevels ? fmt::format("{} ({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
 }
 
 std::string InfoDetailController::DescribeItem() const {

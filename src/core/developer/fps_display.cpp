@@ -1,5 +1,8 @@
 #include "core/developer/fps_display.h"
 
+#include <algorithm>
+#include <cfloat>
+
 #include <imgui.h>
 
 #include "core/developer/immediate_ui.h"
@@ -22,9 +25,17 @@ void FPSDisplay::Update() { frameSeconds_ = std::lerp(frameSeconds_, Time::RealD
 
 void FPSDisplay::OnGUI() const {
   const float size = std::floor(Stage::Current().ScreenSize().y * 2 / 100);
+  const std::string reading = Reading();
+  const std::string version = fmt::format("Version: {}", Version);
+  ImFont& font = *ImGui::GetFont();
+  const float width = std::max(font.CalcTextSizeA(size, FLT_MAX, 0, reading.c_str()).x,
+                               font.CalcTextSizeA(size, FLT_MAX, 0, version.c_str()).x);
+  // On a dark plate, for the game's light awnings and pink badges would swallow bare text.
+  const float pad = size / 4;
   ImDrawList& list = *ImGui::GetForegroundDrawList();
-  list.AddText(nullptr, size, {0, 0}, IM_COL32_WHITE, Reading().c_str());
-  list.AddText(nullptr, size, {0, 50}, IM_COL32(255, 0, 0, 255), fmt::format("Version: {}", Version).c_str());
+  list.AddRectFilled({0, 0}, {width + 2 * pad, 2 * size + 2 * pad}, IM_COL32(0, 0, 0, 170), pad);
+  list.AddText(nullptr, size, {pad, pad}, IM_COL32_WHITE, reading.c_str());
+  list.AddText(nullptr, size, {pad, pad + size}, IM_COL32(255, 110, 110, 255), version.c_str());
 }
 
 }  // namespace mg

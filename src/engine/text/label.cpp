@@ -8,6 +8,7 @@ namespace mg {
 void Label::SetText(Text text) {
   if (text.isKey) {
     key_ = std::move(text.value);
+    keyValues_ = std::move(text.values);
     languageRevision_ = -1;
     GetText();
     return;
@@ -20,7 +21,7 @@ void Label::SetText(Text text) {
 const std::string& Label::GetText() {
   if (!key_.empty() && languageRevision_ != Localization::Revision()) {
     languageRevision_ = Localization::Revision();
-    text_ = Loc(key_);
+    text_ = keyValues_.empty() ? Loc(key_) : FillPlaceholders(Loc(key_), keyValues_);
     textChanged_ = true;
   }
   return text_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/draw/graphic.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_cache.h"
@@ -38,11 +40,19 @@ struct Text {
 
   std::string value;
   bool isKey = false;
+  std::vector<std::string> values;  // For a key's {0}, {1}...: filled again whenever the language changes.
 };
 
 inline Text Key(std::string key) {
   Text text(std::move(key));
   text.isKey = true;
+  return text;
+}
+
+template <class First, class... Rest>
+Text Key(std::string key, const First& first, const Rest&... rest) {
+  Text text = Key(std::move(key));
+  text.values = {fmt::to_string(first), fmt::to_string(rest)...};
   return text;
 }
 
@@ -83,6 +93,7 @@ class Label : public Graphic {
   void DrawPass(Painter& painter, bool outline) const;
 
   std::string key_;
+  std::vector<std::string> keyValues_;
   std::string text_;
   int languageRevision_ = -1;
   bool textChanged_ = true;

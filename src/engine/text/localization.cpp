@@ -75,13 +75,13 @@ const std::string* Localization::Find(std::string_view key) {
   return nullptr;
 }
 
-std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string> values) {
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {
   std::string text;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const bool braced = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
     const size_t index = braced ? pattern[i + 1] - '0' : values.size();
     if (index < values.size()) {
-      text += values.begin()[index];
+      text += values[index];
       i += 2;
     } else {
       text += pattern[i];

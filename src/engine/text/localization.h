@@ -41,7 +41,10 @@ class Localization {
 };
 
 // Replaces {0}, {1} and so on. Any other brace stays as it is.
-std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string> values);
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values);
+inline std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string> values) {
+  return FillPlaceholders(pattern, std::vector<std::string>(values));
+}
 
 // A missing key is logged as an error, once.
 std::string Loc(std::string_view key);

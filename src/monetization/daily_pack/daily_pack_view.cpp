@@ -72,14 +72,14 @@ DailyOfferIcon& BuildDailyOfferIcon(Node& column, bool onBoard) {
   auto& icon = keeper.Add<DailyOfferIcon>();
   icon.isInGameMerge = onBoard;
   // The slot leaves room in the column for the countdown that hangs below the tile.
-  Node& slot = column.AddChild("DailyPackSlot").Sized(150, 196);
+  Node& slot = column.AddChild("DailyPackSlot").Sized(150, 206);
   Button& button =
       theme::TileButton(slot, "DailyPack", "pack_morning", Key("txt_daily_pack_short"), {150, 160});
   button.node().Anchor(anchor::kTop).Pivot(anchor::kTop);
   button.OnClick(icon, &DailyOfferIcon::OnClick);
   icon.go = slot.SetActive(false);
   icon.countdownText = theme::TimerPill(slot, 146);
-  icon.countdownText->node().Parent()->Anchor(anchor::kBottom).At(4, -10);
+  icon.countdownText->node().Parent()->Anchor(anchor::kBottom).At(4, -20);
   return icon;
 }
 

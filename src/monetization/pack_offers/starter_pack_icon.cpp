@@ -180,7 +180,7 @@ void StarterPackIcon::ShowButtons() {
 
 void StarterPackIcon::SetClockStarterPack() {
   const int active = GetActivePack();
-  saleText->SetText(Loc("txt_percent_off", saleValues[active]));
+  saleText->SetText(Key("txt_percent_off", saleValues[active]));
   StartCountdown(pack_clock::SecondsLeft(packIds[active], GameNow(), true));
 }
 

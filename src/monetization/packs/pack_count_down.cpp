@@ -1,5 +1,6 @@
 #include "monetization/packs/pack_count_down.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/clock/global_timer.h"
@@ -17,6 +18,8 @@ double SecondsLeft(const std::string& packId, double now, bool repeats) {
   if (!pack || pack->packLifeTime <= 0) return 0;
   const double lifeTime = pack->packLifeTime;
   const double left = lifeTime + Data().GetTimeStamp(IAPPackHelper::GetTimeStampKey(packId)) - now;
+  // A stamp ahead of now (the clock was set back) must not stretch the offer past its own life.
+  if (left >= lifeTime) return lifeTime;
   if (!repeats) return std::max(left, 0.0);
   const double inCycle = std::fmod(left, lifeTime);
   return inCycle > 0 ? inCycle : inCycle + lifeTime;

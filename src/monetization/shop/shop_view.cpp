@@ -411,6 +411,10 @@ void AddHeader(ShopPanelController& panel, Node& root) {
 
 ShopPanelController& BuildShopPanel(Node& parent) {
   Node& root = theme::Overlay(parent, "Shop", kReferenceSize);
+  // A whole screen: as tall as the screen is, however tall that is, and as wide as a phone.
+  root.anchorMin.y = 0;
+  root.anchorMax.y = 1;
+  root.size.y = 0;
   auto& panel = root.Parent()->Add<ShopPanelController>();
   root.AddChild("Wallpaper").Fill().Add<Image>("wallpaper", Image::Fit::Tile);
 

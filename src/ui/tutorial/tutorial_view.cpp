@@ -6,6 +6,7 @@
 #include "engine/anim/figure.h"
 #include "engine/tween/tween.h"
 #include "ui/hud/game_play_state.h"
+#include "ui/hud/top_bar_controller.h"
 #include "ui/theme/theme.h"
 #include "ui/tutorial/dialog_controller.h"
 #include "ui/tutorial/tutorial_listeners.h"
@@ -142,24 +143,36 @@ class WaitUntilState : public State {
   }
 };
 
-// While the shade is up, the board's own hand hints keep out of the way of the tutorial's hand.
+// While the shade is up, the board's own hand hints keep out of the way of the tutorial's hand, and so does
+// the home screen's hand on Play, unless the step has lifted Play itself.
 class QuietHints : public Component {
  public:
   Ref<Node> shade;
 
  private:
   void Update() override {
+    const bool quiet = shade && shade->IsShown() && shade->touchable;
+    QuietPlayHand(quiet);
     GamePlayState* state = GamePlayState::Current();
     if (!state) return;
-    const bool quiet = shade && shade->IsShown() && shade->touchable;
     // A step that gives the hints back before the tutorial is over is overruled while the shade stays.
     if (quiet ? state->ignoreLoopTutorial : !applied_) return;
     state->IgnoreLoopTutorial(quiet);
     applied_ = quiet;
   }
   void OnDestroy() override {
+    QuietPlayHand(false);
     if (!applied_) return;
     if (GamePlayState* state = GamePlayState::Current()) state->IgnoreLoopTutorial(false);
+  }
+
+  static void QuietPlayHand(bool quiet) {
+    TopBarController* bar = TopBarController::Instance();
+    Node* hand = bar ? bar->tutorial_Btn_Play.Get() : nullptr;
+    if (!hand) return;
+    const Node* play = hand->Parent();
+    const bool lifted = play && play->Sorting() == layer::kLifted;
+    hand->alpha = quiet && !lifted ? 0 : 1;
   }
 
   bool applied_ = false;
