@@ -60,8 +60,11 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
-std::string LocalTime(double unixSeconds) {
-  const auto seconds = static_cast<time_t>(unixSeconds);
+// The save keeps its times in seconds since 2000 began.
+constexpr time_t kSaveEpoch = 946'684'800;
+
+std::string LocalTime(double saveSeconds) {
+  const time_t seconds = static_cast<time_t>(saveSeconds) + kSaveEpoch;
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[32];
@@ -98,7 +101,7 @@ TEST_F(LongKillTest, EveryStartGoesOnFromTheNewestSave) {
   const std::string game = folder.Path() + "/game";
   const fs::path commands = folder.Path() + "/commands", answers = folder.Path() + "/answers";
   std::mt19937_64 draw(kills);
-  double clock = 1'800'000'000;  // 2027-01-15, moved on past every save
+  double clock = 853'286'400;  // 2027-01-15, moved on past every save
   int told = 0, aNewGame = 0;
 
   for (int turn = 0; turn < kills; ++turn) {
