@@ -16,7 +16,8 @@ std::string GameDataToJson(const GameData& data) { return ToJson(data); }
 GameData GameDataFromJson(std::string_view text) {
   auto data = FromJson<GameData>(text);
   // A null in one of these lists stands for nothing, and the game follows their entries unchecked.
-  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.ListItemInQueue}) {
+  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
+                          &data.ListItemInQueue}) {
     std::erase(*items, nullptr);
   }
   std::erase(data.ListCurrentDailyTasks, nullptr);
