@@ -33,6 +33,15 @@ TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
   ASSERT_EQ(data.IIDOnBoard.size(), 2u);
   EXPECT_THAT(data.IIDOnBoard[0]->InstanceID, testing::MatchesRegex("[0-9a-f]{32}"));
   EXPECT_NE(data.IIDOnBoard[0]->InstanceID, data.IIDOnBoard[1]->InstanceID);
+
+  for (const char* list : {"IIDOnBoard1", "IIDInInventory", "IIDInInventory1", "ListItemInQueue"}) {
+    GameData other = GameDataFromJson(fmt::format(R"({{"{}": [null]}})", list));
+    BringStampsBack(other, 0);
+    EXPECT_EQ(other.IIDOnBoard1.size() + other.IIDInInventory.size() + other.IIDInInventory1.size() +
+                  other.ListItemInQueue.size(),
+              0u)
+        << list;
+  }
 }
 
 TEST_F(RecordsTest, StockRefillsByWholePeriods) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "core/data/save_file.h"
+#include "core/helpers/tool_helper.h"
+#include "core/records/number_text.h"
 #include "engine/host/prefs.h"
 #include "tests/support/core_test.h"
 
@@ -161,6 +163,36 @@ TEST_F(SaveTest, TheLoadPaysEnergyForTimeAwayOnce) {
     EXPECT_EQ(Data().Energy(), loaded);
     EXPECT_EQ(Save().EnergyTimeStamp, stamp + stampMove);
   }
+}
+
+// A year back, then a year on. Each timer that was running runs no longer than its own length, and none that
+// had run out starts again.
+TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
+  constexpr double kYear = 365 * kSecondsPerDay;
+  Launch();
+  const double started = ToolHelper::ConvertToUnixTimeNow();
+  const ItemPtr generator = Place("9_2_1");
+  generator->DropItemTimeStamp = started;
+  Save().ListTimeStamp = {{"pack", NumberText(started)}};
+  Data().SetInfinityEnergyTimeStamp(started);
+  Data().SetInfinityEnergyDuration(3600);
+  Quit();
+
+  Skip(-kYear);
+  Launch();
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  const GameData& save = Save();
+  const auto loaded = std::ranges::find(save.IIDOnBoard, generator->InstanceID, &IngameItemData::InstanceID);
+  ASSERT_NE(loaded, save.IIDOnBoard.end());
+  EXPECT_NEAR((*loaded)->DropItemTimeStamp, now, 1);
+  EXPECT_NEAR(Data().GetTimeStamp("pack"), now, 1);
+  EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 3600, 1);
+
+  Quit();
+  Skip(2 * kYear);
+  Launch();
+  EXPECT_LE(Data().GetInfinityEnergyRemain(), 0);
+  EXPECT_NEAR(Data().GetTimeStamp("pack"), now, 1) << "a stamp in the past stays";
 }
 
 TEST_F(SaveTest, TheLoadMendsTasksAndBoards) {

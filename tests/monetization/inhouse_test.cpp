@@ -262,6 +262,18 @@ class InHousePlacementTest : public StageTest {
   void Advance(double seconds) { host().Clock().Advance(seconds); }
 };
 
+// After the clock is set a year back the last view seems to lie in the future; its cooldown still ends.
+TEST_F(InHousePlacementTest, AViewBeforeTheClockWasSetBackWaitsOneCooldownAtMost) {
+  Mediator& ads = Build();
+  ads.InitAds({{"Chest", 5, 60}});
+  ads.OnWatchAdsCompleted("Chest");
+  Advance(-365 * 86400.0);
+  EXPECT_EQ(ads.GetAdsCooldownSecond("Chest"), 60);
+  EXPECT_FALSE(ads.CanShowAds("Chest"));
+  Advance(61);
+  EXPECT_TRUE(ads.CanShowAds("Chest"));
+}
+
 TEST_F(InHousePlacementTest, AViewWaitsForItsCooldownAndItsQuotaForEighteenHours) {
   Mediator& ads = Build();
   ads.InitAds({{"Relax", 1, 600}, {"Chest", 2, 60}});
@@ -312,6 +324,24 @@ TEST_F(InHousePlacementTest, StoredRecordsAreKeptAndMergedWithMoreRules) {
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr(BaseAdsController::kDataFile)));
   EXPECT_EQ(StringRecordStream::Decode(ReadFile(folder.Path() + "/" + BaseAdsController::kDataFile).value()),
             R"({"adsCollection":[{"adsName":"A","adsCount":0,"adsTimeStamp":0}]})");
+}
+
+// A damaged file may hold any numbers: a view beyond every clock, one long before it, a count at its limit.
+TEST_F(InHousePlacementTest, ADamagedRecordOfViewsGivesCooldownsWithinTheRules) {
+  folder.Write(BaseAdsController::kDataFile, StringRecordStream::Encode(R"({"adsCollection":[
+      {"adsName":"A","adsCount":2147483647,"adsTimeStamp":1e300},
+      {"adsName":"B","adsCount":0,"adsTimeStamp":-1e300}]})"));
+  Mediator& ads = Build(0);
+  ads.InitAds({{"A", 1, 60}, {"B", 1, 60}});
+  for (const char* name : {"A", "B"}) {
+    EXPECT_GE(ads.GetAdsCooldownSecond(name), 1) << name;
+    EXPECT_LE(ads.GetAdsCooldownSecond(name), 60) << name;
+    EXPECT_EQ(ads.GetAdsCooldown(name), 1) << name;
+  }
+  EXPECT_FALSE(ads.CanShowAds("A"));
+  EXPECT_TRUE(ads.CanShowAds("B"));
+  ads.OnWatchAdsCompleted("A");
+  EXPECT_EQ(ads.Records().adsCollection[0].adsCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(InHousePlacementTest, TheFirstReadyProviderShowsAndAnInterstitialCallsBackAtOnce) {

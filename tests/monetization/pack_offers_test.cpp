@@ -1,10 +1,12 @@
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "core/helpers/tool_helper.h"
 #include "core/records/item_id.h"
 #include "engine/host/prefs.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "monetization/packs/iap_pack_helper.h"
 #include "monetization/packs/pack_controller.h"
+#include "monetization/packs/pack_count_down.h"
 #include "monetization/packs/pack_view.h"
 #include "monetization/packs/purchase_button.h"
 #include "platform/store.h"
@@ -134,6 +136,27 @@ TEST_F(PackOffersJourney, AProgressPackRunsThreeDaysAndThenWaitsForItsLevel) {
   RunFor(0.5);
   EXPECT_FALSE(IsShown("ProgressPackPanel")) << "nothing is on offer, so nothing opens";
   EXPECT_FALSE(IsShown("StarterPackPanel"));
+}
+
+// With the clock set a year back an offer seems to begin in the future, and a year on to have ended long
+// ago. Its clock still reads within one lifetime, and never below zero.
+TEST_F(PackOffersJourney, APackClockStaysWithinOneLifetimeWhenTheClockJumps) {
+  constexpr double kYear = 365 * 86400.0;
+  OpenHome(8);
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  const double lifeTime = IAPPackHelper::GetPack("starter_1")->packLifeTime;
+  pack_clock::SecondsLeft("starter_1", now, false);
+  Saved().ProgressPackTimeStamp = now;
+  for (const double jump : {-kYear, kYear}) {
+    for (const bool repeats : {false, true}) {
+      const double left = pack_clock::SecondsLeft("starter_1", now + jump, repeats);
+      EXPECT_GE(left, 0) << jump;
+      EXPECT_LE(left, lifeTime) << jump;
+    }
+    const double progress = pack_clock::ProgressSecondsLeft(now + jump);
+    EXPECT_GT(progress, 0) << jump;
+    EXPECT_LE(progress, kThreeDays) << jump;
+  }
 }
 
 TEST_F(PackOffersJourney, BuyingTheRunningProgressPackEndsIt) {

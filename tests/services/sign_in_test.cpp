@@ -186,6 +186,30 @@ TEST_F(SignInJourney, ACloudRecordThatIsNoGameNeverReplacesThePlayersOwn) {
   }
 }
 
+// A null in the cloud's lists of items stands for nothing, as it does in a save on disk.
+TEST_F(SignInJourney, NullItemsInTheCloudsRecordAreLeftOut) {
+  OpenHome();
+  nlohmann::json record = nlohmann::json::parse(GameDataToJson(Data().GetGameData()));
+  Stop();
+  record["DoneTasks"] = {"0_1_1", "0_2_1", "0_3_1"};
+  for (const char* list : {"IIDOnBoard", "IIDInInventory", "ListItemInQueue"})
+    record[list].push_back(nullptr);
+  cloud.Write("test-baker.json", record.dump());
+
+  const TempFolder player;
+  options.dataFolder = player.Path();
+  OpenHome();
+  SignIn();
+  WaitFor("LoginPanel/Continue");
+  const GameData& adopted = Data().GetGameData();
+  EXPECT_EQ(adopted.DoneTasks.size(), 3u) << "the cloud's game was taken";
+  for (const ItemList* items : {&adopted.IIDOnBoard, &adopted.IIDInInventory, &adopted.ListItemInQueue})
+    EXPECT_EQ(std::ranges::count(*items, nullptr), 0);
+  Tap("LoginPanel/Continue");
+  RunFor(3);
+  Stop();  // before its folder goes
+}
+
 TEST_F(SignInJourney, AFailedSignInSaysWhyAndChangesNothing) {
   UseCloud(R"("facebook": "fail")");
   OpenHome();

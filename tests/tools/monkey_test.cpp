@@ -6,11 +6,12 @@
 namespace mg {
 namespace {
 
-class MonkeyTest : public GameTest, public testing::WithParamInterface<const char*> {};
+class MonkeyTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(MonkeyTest, RandomHandsBreakNothing) {
-  if (const std::string save = GetParam(); !save.empty())
-    folder.Write("data.dat", ReadFile(AssetPath(save)).value());
+  // A save is a fixture's path, or the name of a shipped one.
+  if (const std::string& save = GetParam(); !save.empty())
+    folder.Write("data.dat", ReadFile(save.starts_with('/') ? save : AssetPath(save)).value());
   Start();
   RunFor(3);
   const MonkeyTally tally = RunMonkey(driver(), 250);
@@ -18,10 +19,15 @@ TEST_P(MonkeyTest, RandomHandsBreakNothing) {
   EXPECT_GT(tally.drags, 0);
 }
 
-// A new game, and the prepared game at level 91.
-INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::Values("", "data.dat"), [](const auto& info) {
-  return std::string(info.index == 0 ? "ANewGame" : "Level91");
-});
+std::string NameOf(const testing::TestParamInfo<std::string>& info) {
+  constexpr const char* kNames[] = {"ANewGame", "Level40", "Level91"};
+  return kNames[info.index];
+}
+
+// A new game, a game the bot played to level 40, and the prepared game at level 91.
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest,
+                         testing::Values(std::string(), MARIGOLD_FIXTURES "/saves/level40.dat", "data.dat"),
+                         NameOf);
 
 }  // namespace
 }  // namespace mg

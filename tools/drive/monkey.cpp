@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/data/data_controller.h"
+#include "engine/base/log.h"
 #include "engine/host/random.h"
 #include "tools/drive/driver.h"
 
@@ -17,9 +18,12 @@ constexpr double kLongestAbsence = 8 * kSecondsPerHour;
 // How long a screen may offer nothing to touch before it counts as a dead end.
 constexpr double kLongestDeadEnd = 60;
 constexpr double kDeadEndStep = 0.5;
+// A long run says how far it has come.
+constexpr int kActionsPerReport = 10'000;
 
-void CheckInvariants(Driver& driver) {
-  if (!DataController::Instance() || !Data().isInitData) return;
+// Answers what the screen offers now, for the next action.
+std::vector<Screen::Target> CheckInvariants(Driver& driver) {
+  if (!DataController::Instance() || !Data().isInitData) return driver.Look().Targets();
   GameData& save = Data().GetGameData();
   for (const Collectible& currency : save.collectibles) {
     if (currency.amount < 0)
@@ -32,10 +36,13 @@ void CheckInvariants(Driver& driver) {
         throw DriverError(fmt::format("two items in the cell {}_{}", item->Point.X, item->Point.Y));
     }
   }
-  for (double waited = 0; driver.Look().Targets().empty(); waited += kDeadEndStep) {
+  std::vector<Screen::Target> targets = driver.Look().Targets();
+  for (double waited = 0; targets.empty(); waited += kDeadEndStep) {
     if (waited > kLongestDeadEnd) throw DriverError("the screen offers nothing to touch");
     driver.Wait(kDeadEndStep);
+    targets = driver.Look().Targets();
   }
+  return targets;
 }
 
 }  // namespace
@@ -52,8 +59,8 @@ MonkeyTally RunMonkey(Driver& driver, int actions) {
   };
 
   MonkeyTally tally;
+  std::vector<Screen::Target> targets = driver.Look().Targets();
   for (int action = 0; action < actions; ++action) {
-    const std::vector<Screen::Target> targets = driver.Look().Targets();
     const double roll = chance();
     if (roll < 0.6) {
       driver.Tap(somewhere(targets));
@@ -70,7 +77,11 @@ MonkeyTally RunMonkey(Driver& driver, int actions) {
       driver.Away(chance() * kLongestAbsence);
       ++tally.absences;
     }
-    CheckInvariants(driver);
+    targets = CheckInvariants(driver);
+    if ((action + 1) % kActionsPerReport == 0) {
+      log::Info("The monkey has made {} actions: {} taps, {} drags, {} waits, {} absences", action + 1,
+                tally.taps, tally.drags, tally.waits, tally.absences);
+    }
   }
   return tally;
 }

@@ -27,13 +27,6 @@ void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) 
   for (size_t i = 0; i < node.ChildCount(); ++i) CollectNamed(node.Child(i), name, found);
 }
 
-bool Reaches(const Node* hit, const Node& node) {
-  if (!hit) return false;
-  if (hit == &node || hit->IsInside(node)) return true;
-  const IStandIn* standIn = hit->GetInParent<IStandIn>();
-  return standIn && standIn->StandsInFor() == &node;
-}
-
 bool AnswersToTouch(const Node& node) {
   return node.Get<IClickHandler>() || node.Get<IPressHandler>() || node.Get<IDragHandler>() ||
          node.Get<IDropHandler>();
@@ -76,6 +69,14 @@ std::optional<Vec2> Screen::Reach(const Node& node) const {
     if (const auto point = ReachWithin(VisibleRect(entry), node)) return point;
   }
   return std::nullopt;
+}
+
+bool Screen::Reaches(const Node* hit, const Node& node) const {
+  if (!hit) return false;
+  if (hit == &node || hit->IsInside(node)) return true;
+  const auto [found, isNew] = standIns_.try_emplace(hit, nullptr);
+  if (isNew) found->second = hit->GetInParent<IStandIn>();
+  return found->second && found->second->StandsInFor() == &node;
 }
 
 std::optional<Vec2> Screen::ReachWithin(const Rect& area, const Node& node) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_order.h"
@@ -13,6 +14,7 @@
 namespace mg {
 
 class Stage;
+class IStandIn;
 
 class Screen {
  public:
@@ -36,10 +38,13 @@ class Screen {
 
  private:
   std::optional<Vec2> ReachWithin(const Rect& area, const Node& node) const;
+  bool Reaches(const Node* hit, const Node& node) const;
 
   Stage& stage_;
   float scale_;
   DrawOrder order_;
+  // What each node hit so far stands in for: looking it up is most of the work of Targets.
+  mutable std::unordered_map<const Node*, const IStandIn*> standIns_;
 };
 
 // "Scene/Panel/Name"

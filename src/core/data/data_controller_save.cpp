@@ -107,6 +107,7 @@ void DataController::LoadLocalData() {
     ResetGameDataFromBackUp();
   }
   if (gameData.IIDOnBoard1.empty()) gameData.IIDOnBoard1 = GameTables::FirstBoard(1);
+  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow());
   log::Info("Done LoadLocalData");
   isInitData = true;
 }

@@ -1,6 +1,9 @@
 #include "core/records/game_data.h"
 
+#include <algorithm>
+
 #include "core/helpers/tool_helper.h"
+#include "core/records/number_text.h"
 
 namespace mg {
 
@@ -13,11 +16,34 @@ std::string GameDataToJson(const GameData& data) { return ToJson(data); }
 GameData GameDataFromJson(std::string_view text) {
   auto data = FromJson<GameData>(text);
   // A null in one of these lists stands for nothing, and the game follows their entries unchecked.
-  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.ListItemInQueue}) {
+  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
+                          &data.ListItemInQueue}) {
     std::erase(*items, nullptr);
   }
   std::erase(data.ListCurrentDailyTasks, nullptr);
   return data;
+}
+
+void BringStampsBack(GameData& data, double now) {
+  const auto back = [now](double& stamp) { stamp = std::min(stamp, now); };
+  const auto backInText = [now](std::string& text) {
+    if (const auto stamp = TryParseDouble(text); stamp && *stamp > now) text = NumberText(now);
+  };
+  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
+                          &data.ListItemInQueue}) {
+    for (const ItemPtr& item : *items) {
+      for (double* stamp : {&item->DropItemTimeStamp, &item->SubTypeDropTimeStamp, &item->BubbleTimeStamp,
+                            &item->InInventoryTimeStamp}) {
+        back(*stamp);
+      }
+    }
+  }
+  for (const HeldOrder& order : data.ListCurrentDailyTasks) backInText(order->Value);
+  for (KeyValue& stamp : data.ListTimeStamp) backInText(stamp.Value);
+  for (double* stamp : {&data.EnergyTimeStamp, &data.AdsSpeedUpTimeStamp, &data.InfinityEnergyTimeStamp,
+                        &data.ProgressPackTimeStamp}) {
+    back(*stamp);
+  }
 }
 
 }  // namespace mg

@@ -24,14 +24,18 @@ const AdsSetting& AdsSettings::Find(std::string_view name) const {
 }
 
 bool AdsData::HasCooldown(const AdsSetting& setting) {
-  const double elapsed = ToolHelper::ConvertToUnixTimeNow() - adsTimeStamp;
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  // A view stamped in the future, as after the clock was set back, counts as one now: else its cooldown would
+  // last until the clock caught up.
+  adsTimeStamp = std::min(adsTimeStamp, now);
+  const double elapsed = now - adsTimeStamp;
   if (elapsed > kCountLifeSeconds) adsCount = 0;
   return elapsed <= setting.adsCooldown;
 }
 
 int AdsData::GetAdsCooldownSecond(const AdsSetting& setting) const {
   const double left = adsTimeStamp + setting.adsCooldown - ToolHelper::ConvertToUnixTimeNow();
-  return static_cast<int>(std::clamp<double>(left, 0, std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<double>(left, 0, std::max(setting.adsCooldown, 0)));
 }
 
 void AdsData::OnShowAds() {

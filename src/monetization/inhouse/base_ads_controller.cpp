@@ -1,5 +1,9 @@
 #include "monetization/inhouse/base_ads_controller.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/records/number_text.h"
 #include "engine/host/host.h"
 #include "engine/scene/node.h"
 #include "monetization/ads/string_record_stream.h"
@@ -7,29 +11,36 @@
 namespace mg::Zelt {
 namespace {
 
-int AtLeastOne(double seconds) { return std::max(1, static_cast<int>(seconds)); }
+int AtLeastOne(double seconds) {
+  return static_cast<int>(std::clamp<double>(seconds, 1, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
 double UtcNow() { return Host::Current().Clock().UtcNow() - DateTime(2000, 1, 1); }
 
 bool AdsData::CanShowAds(const AdsSetting& setting) {
-  const double elapsed = UtcNow() - adsTimeStamp;
+  const double now = UtcNow();
+  // A view stamped in the future, as after the clock was set back, counts as one now: else its cooldown would
+  // last until the clock caught up.
+  adsTimeStamp = std::min(adsTimeStamp, now);
+  const double elapsed = now - adsTimeStamp;
   if (elapsed > kCountLifeSeconds) adsCount = 0;
   return adsCount < setting.adsQuota && elapsed > setting.adsCooldown;
 }
 
 void AdsData::OnShowAds() {
-  ++adsCount;
+  adsCount = SaturatingAdd(adsCount, 1);
   adsTimeStamp = UtcNow();
 }
 
 int AdsData::GetAdsCooldown(const AdsSetting& setting) const {
-  return AtLeastOne((adsTimeStamp + setting.adsCooldown - UtcNow()) / 60);
+  return AtLeastOne(std::min<double>(adsTimeStamp + setting.adsCooldown - UtcNow(), setting.adsCooldown) /
+                    60);
 }
 
 int AdsData::GetAdsCooldownSecond(const AdsSetting& setting) const {
-  return AtLeastOne(adsTimeStamp + setting.adsCooldown - UtcNow());
+  return AtLeastOne(std::min<double>(adsTimeStamp + setting.adsCooldown - UtcNow(), setting.adsCooldown));
 }
 
 AdsDataCollection::AdsDataCollection(const std::vector<AdsSetting>& settings) {

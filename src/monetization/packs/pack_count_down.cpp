@@ -12,22 +12,27 @@
 
 namespace mg {
 namespace pack_clock {
+namespace {
+
+// What is left of the cycle that runs now, in (0, lifeTime], however far the clock has jumped either way.
+double LeftInCycle(double left, double lifeTime) {
+  const double inCycle = std::fmod(left, lifeTime);
+  return inCycle > 0 ? inCycle : inCycle + lifeTime;
+}
+
+}  // namespace
 
 double SecondsLeft(const std::string& packId, double now, bool repeats) {
   const Pack* pack = IAPPackHelper::GetPack(packId);
   if (!pack || pack->packLifeTime <= 0) return 0;
   const double lifeTime = pack->packLifeTime;
   const double left = lifeTime + Data().GetTimeStamp(IAPPackHelper::GetTimeStampKey(packId)) - now;
-  // A stamp ahead of now (the clock was set back) must not stretch the offer past its own life.
-  if (left >= lifeTime) return lifeTime;
-  if (!repeats) return std::max(left, 0.0);
-  const double inCycle = std::fmod(left, lifeTime);
-  return inCycle > 0 ? inCycle : inCycle + lifeTime;
+  // A clock set back makes the offer seem to start in the future; it still lasts no more than its lifetime.
+  return repeats ? LeftInCycle(left, lifeTime) : std::clamp(left, 0.0, lifeTime);
 }
 
 double ProgressSecondsLeft(double now) {
-  const double left = Data().GetGameData().ProgressPackTimeStamp + kProgressLifeTime - now;
-  return left > 0 ? left : left + kProgressLifeTime;
+  return LeftInCycle(Data().GetGameData().ProgressPackTimeStamp + kProgressLifeTime - now, kProgressLifeTime);
 }
 
 Routine CountDown(float& secondsLeft, Ref<Label> label, Ref<Node> root) {

@@ -28,7 +28,8 @@ void Answer(const FirebaseServiceController::OnText& callback, const std::string
 // A record that is not a whole game never takes the place of the player's.
 std::optional<GameData> ReadCloudRecord(const std::string& json) {
   try {
-    GameData record = FromJson<GameData>(json);
+    // Read as a save on disk is, so that a null among its items stands for nothing.
+    GameData record = GameDataFromJson(json);
     if (!record.IIDOnBoard.empty() && record.Level > 0) return record;
     log::Warning("The cloud's record holds no game");
   } catch (const JsonError& error) {

@@ -1,0 +1,56 @@
+#include "tools/fuzz/fuzz_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "core/core_services.h"
+#include "core/data/data_controller.h"
+#include "engine/base/log.h"
+#include "engine/scene/stage.h"
+#include "platform/sandbox/sandbox_analytics.h"
+#include "platform/sandbox/sandbox_attribution.h"
+#include "platform/sandbox/sandbox_remote_config.h"
+
+namespace mg::fuzz {
+
+Host& TheHost() {
+  static std::optional<Host> host;
+  if (!host) {
+    log::SetPrintedLevel(log::Level::Error);
+    std::string folder = (std::filesystem::temp_directory_path() / "marigold-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.data())) Fail("cannot make a data folder");
+    HostOptions options;
+    options.dataFolder = folder;
+    options.flushWrites = false;
+    options.seed = 1;
+    host.emplace(options);
+  }
+  return *host;
+}
+
+void BootCore() {
+  static std::optional<Stage> stage;
+  if (stage) return;
+  Host& host = TheHost();
+  host.Provide<RemoteConfig>(std::make_unique<SandboxRemoteConfig>());
+  host.Provide<Analytics>(std::make_unique<SandboxAnalytics>());
+  host.Provide<Attribution>(std::make_unique<SandboxAttribution>());
+  stage.emplace();
+  AddCoreServices(stage->Persistent());
+  stage->Settle();
+  for (int frame = 0; frame < 10 && !Data().isInitData; ++frame) stage->Step(0);
+  if (!Data().isInitData) Fail("the game's data does not load");
+}
+
+std::string_view Bytes(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+void Fail(std::string_view what) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+}  // namespace mg::fuzz

@@ -1,0 +1,20 @@
+// What every fuzz target stands on: one host for the whole run, on a data folder of its own, with the
+// shipped assets and a quiet log. A target that finds the game misbehaving calls Fail, which aborts so that
+// the fuzzer keeps the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/host/host.h"
+
+namespace mg::fuzz {
+
+Host& TheHost();
+// The host with the game's core running on it and its data loaded: the shipped tables and a new game.
+void BootCore();
+std::string_view Bytes(const uint8_t* data, size_t size);
+[[noreturn]] void Fail(std::string_view what);
+
+}  // namespace mg::fuzz
