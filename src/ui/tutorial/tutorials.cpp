@@ -307,7 +307,7 @@ Node& BuildFirstRunHomeTutorial(Node& parent) {
   };
   return script.Talk(kNanaHappy, kPosy, "tut_home_welcome", TutorialScript::Side::Left)
       .Talk(kNana, kPosyWorried, "tut_home_worried", TutorialScript::Side::Right)
-      .Press({kNanaHappy, "tut_home_level", kTop}, LevelButton, lookAtCounter)
+      .Press({kNanaHappy, "tut_home_level"}, LevelButton, lookAtCounter)
       .Wait(kPopupSettles)
       .Press({kNana, "tut_home_start"}, LevelPanelStart, PlayRelay(1))
       .End();
@@ -400,7 +400,7 @@ Node& BuildLevelUpTutorial(Node& parent) {
   TutorialScript script(parent, "TutorialLevelUp");
   Node& self = script.root;
   return script.WaitUntil([&self] { return NoOtherTutorial(self); })
-      .Press({kNanaHappy, "tut_level_ready", kTop}, LevelButton, Relay(&TopBarTutorial::OnClickLevelBtn))
+      .Press({kNanaHappy, "tut_level_ready"}, LevelButton, Relay(&TopBarTutorial::OnClickLevelBtn))
       .Wait(kPopupSettles)
       .Press({kPosyHappy, "tut_level_up"}, LevelUpButton, Relay(&PanelLevelTutorial::OnBtnLevelUpClick))
       .End();
