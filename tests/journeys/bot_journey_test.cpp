@@ -79,10 +79,19 @@ TEST_F(LongBotNewGame, ReachesTheEndOfTheStoryAndBuysNothing) {
   EXPECT_TRUE(IsShown("TheEnd"));
 }
 
-// Further on, recipes and ovens come in, and the board fills with more kinds of item.
-TEST_P(LongBotJourney, PlaysOnToLevel60) {
-  Bot(driver()).Play(60);
-  EXPECT_EQ(Data().Level(), 60);
+// Recipes, ovens and the second board come in, and the board fills with more kinds of item. Playing four
+// times a day without paying, the whole story takes the two to four months it is designed for.
+TEST_P(LongBotJourney, PlaysTheStoryAtItsDesignedPace) {
+  constexpr int kEndOfContent = 169;
+  Bot bot(driver(), Bot::Comeback::kFourTimesADay);
+  const BotTally tally = bot.Play(kEndOfContent);
+  for (const auto& [level, reached] : bot.Levels()) {
+    if (level == 5 || level == 20 || level == 50 || level == 92 || level == kEndOfContent)
+      std::cout << fmt::format("level {:>3}: {:6.2f} days, {:6} taps\n", level, reached.days, reached.taps);
+  }
+  EXPECT_EQ(Data().Level(), kEndOfContent);
+  EXPECT_GE(tally.days, 60);
+  EXPECT_LE(tally.days, 120);
 }
 
 // The player leaves now and then, closing the game, and comes back at once or hours later.

@@ -101,6 +101,32 @@ TEST_F(BotTest, SaysWhereItStoodWhenNothingMovesTheGameOn) {
   } catch (const DriverError& error) {
     EXPECT_THAT(error.what(), HasSubstr("the bot stopped at level 8 in the scene Merge: nothing was served"));
     EXPECT_THAT(error.what(), HasSubstr("\"Storage\""));
+    EXPECT_THAT(error.what(), HasSubstr("the orders asked for [\"3_1_5 x1\""));
+    EXPECT_THAT(error.what(), HasSubstr("the board held [\"2_1_1\"]"));
+  }
+}
+
+TEST_F(BotTest, KeepsOneRecipeContainerOfEachKindAndSellsTheRest) {
+  for (const char* cell : {"0_0", "2_2", "4_4"}) Put(cell, "17_8_1");
+  Put("6_6", "20_8_1");
+  OpenBoard();
+  ASSERT_TRUE(MovesUntil([] { return CountOnBoard("17_8_1") == 1; }, 6));
+  for (int move = 0; move < 3; ++move) bot().Move();
+  EXPECT_EQ(CountOnBoard("17_8_1"), 1);
+  EXPECT_EQ(CountOnBoard("20_8_1"), 1);
+}
+
+// The merge-chain popup names each chain's sources: what an oven bakes comes, through its container, from
+// the generator that drops the container.
+TEST_F(BotTest, TracesAChainBackToTheGeneratorItComesFrom) {
+  struct Case {
+    int generator, chain;
+    bool leads;
+  };
+  OpenBoard();
+  for (const auto [generator, chain, leads] :
+       {Case{9, 22, true}, Case{4, 19, true}, Case{12, 13, true}, Case{1, 22, false}, Case{9, 19, false}}) {
+    EXPECT_EQ(BoardSight::LeadsTo(generator, chain), leads) << generator << " to " << chain;
   }
 }
 

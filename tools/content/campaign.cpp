@@ -42,10 +42,12 @@ class Planner {
     if (number == 1) kitchen_.OpenBoard(0);
     if (number == design_.secondBoardLevel) kitchen_.OpenBoard(1);
 
-    Level level{.number = number,
-                .kitchen = kitchen_,
-                .rewards = {{kCoin, design_.levelCoins.At(number)}, {kEnergy, design_.levelEnergy}}};
-    if (number <= std::ssize(design_.opening)) {
+    const bool opening = number <= std::ssize(design_.opening);
+    Level level{.number = number, .kitchen = kitchen_, .rewards = {{kCoin, design_.levelCoins.At(number)}}};
+    // A level that pays no energy shows none.
+    if (const int energy = opening ? design_.openingLevelEnergy : design_.levelEnergy; energy > 0)
+      level.rewards.push_back({kEnergy, energy});
+    if (opening) {
       const OpeningLevel& opening = design_.opening[number - 1];
       level.orders = opening.orders;
       if (opening.gift) level.rewards.push_back(*opening.gift);

@@ -151,7 +151,7 @@ struct Design {
   std::vector<int> choreLevels;
   std::vector<Reward> orderRewards;
   Growth levelCoins;
-  int levelEnergy = 0;
+  int openingLevelEnergy = 0, levelEnergy = 0;
   std::vector<Reward> levelGifts;
   int levelsPerMilestone = 0;
   std::vector<std::vector<Reward>> milestoneRewards;

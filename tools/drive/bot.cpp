@@ -32,6 +32,11 @@ constexpr double kReturnSeconds = 1.1;
 
 // A generator is tapped this often before the bot judges what it drops.
 constexpr int kExploringTaps = 4;
+// A chain counts as a generator's drop once it came from at least this share of its taps: an item that a
+// producer laid beside it at the moment of a tap is not taken for one.
+constexpr int kTapsPerRareDrop = 25;
+// Looking for an item that no generator is known to drop ends after this many taps with nothing served.
+constexpr int kLookingTaps = 800;
 // Energy items wait until energy runs this low, unless room is short.
 constexpr int kLowEnergy = 60;
 constexpr int kTightRoom = 3;
@@ -114,7 +119,7 @@ void Bot::CheckProgress() {
       DataController::Instance() ? Data().GetGameData().DoneTasks.size() + 1000 * PlayerLevel() : 0;
   if (progress != progress_) {
     progress_ = progress;
-    movesSinceProgress_ = awaysSinceProgress_ = 0;
+    movesSinceProgress_ = awaysSinceProgress_ = lookingTaps_ = 0;
   }
   if (++movesSinceProgress_ > kPatientMoves) GiveUp("nothing was served in many moves");
   if (awaysSinceProgress_ > kPatientAbsences) GiveUp("nothing was served for many days");
@@ -131,9 +136,30 @@ void Bot::GiveUp(const std::string& why) {
   for (const Screen::Target& target : screen.Targets()) {
     if (!IsCellOrItem(target.node->name)) names.push_back(target.node->name);
   }
-  throw DriverError(fmt::format(
-      "the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}; its last moves were {}",
-      PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts(), lastMoves_));
+  // What the orders ask for and what the board and the storage hold, as the order cards and the cells show.
+  std::vector<std::string> orders, board, stored;
+  if (DataController::Instance()) {
+    const GameData& save = Data().GetGameData();
+    for (const std::string& id : save.CurrentTasks) {
+      const GameTask* task = Data().GetGameTaskData(id);
+      if (!task) continue;
+      std::vector<std::string> asks;
+      for (const KeyValue& entry : task->CompleteCondition)
+        asks.push_back(fmt::format("{} x{}", entry.Key, entry.GetValueToInt()));
+      orders.push_back(fmt::format("{}", fmt::join(asks, " + ")));
+    }
+    for (const ItemPtr& item : Data().CurrentBoard == 0 ? save.IIDOnBoard : save.IIDOnBoard1)
+      board.push_back(item->ITEM_STATUS == ITEM_STATUS::NONE ? item->ID : "box");
+    std::ranges::sort(board);
+    for (const ItemPtr& item : Data().CurrentBoard == 0 ? save.IIDInInventory : save.IIDInInventory1)
+      stored.push_back(item->ID);
+  }
+  throw DriverError(
+      fmt::format("the bot stopped at level {} in the scene {}: {}; it could touch {} and saw {}; the orders "
+                  "asked for {}, the "
+                  "board held {} and the storage {}; its last moves were {}",
+                  PlayerLevel(), driver_.GetStage().ActiveScene().name, why, names, screen.Texts(), orders,
+                  board, stored, lastMoves_));
 }
 
 void Bot::Note(std::string move) {
@@ -262,9 +288,10 @@ void Bot::PlayBoard(const Targets& targets) {
     if (IsCellName(name)) cells.insert(name);
   }
   sight.Reach(cells);
-  // A recipe worth baking asks for its ingredient as an order does.
+  // A recipe worth baking asks for its ingredient as an order does, once for each kind of container.
+  std::set<std::string> recipes;
   for (const Piece& piece : sight.Pieces()) {
-    if (!IsWantedRecipe(piece, sight)) continue;
+    if (!IsWantedRecipe(piece, sight) || !recipes.insert(piece.Id()).second) continue;
     if (const ItemType8Config* recipe = Data().GetType8Config(piece.Id()); recipe && !recipe->Slot1.empty())
       sight.Want(recipe->Slot1.front());
   }
@@ -272,27 +299,56 @@ void Bot::PlayBoard(const Targets& targets) {
     Note("queue");
     return Tap(targets, kQueue);
   }
-  if (sight.FreeCells() >= kPlentyOfRoom && !Data().GetGameData().IIDInInventory.empty() &&
-      targets.contains(kStorage)) {
+  const GameData& save = Data().GetGameData();
+  const ItemList& storage = Data().CurrentBoard == 0 ? save.IIDInInventory : save.IIDInInventory1;
+  if (sight.FreeCells() >= kPlentyOfRoom && !storage.empty() && targets.contains(kStorage) &&
+      !refused_.contains(kStorage)) {
     // The storage closes at the next move, as every popup does.
     Tap(targets, kStorage);
-    if (driver_.CanTap(kStored)) Tap(driver_.Locate(kStored));
+    if (driver_.CanTap(kStored)) {
+      Tap(driver_.Locate(kStored));
+    } else {
+      refused_.insert(kStorage);
+    }
     Note("take out of the storage");
     return;
   }
   if (!sight.HasMainOrders() && TrySwitchBoard(sight)) return;
-  if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || TryGenerator(sight)) return;
+  if (TryMerge(sight) || TryRecipe(sight) || TryUse(sight) || TryChest(sight) || SellSpareContainer(sight) ||
+      TryGenerator(sight))
+    return;
   if (sight.FreeCells() == 0 && MakeRoom(sight)) return;
+  // Before leaving a crowded board, what nobody will want goes, so that the next sitting has room.
+  if (sight.FreeCells() <= kTightRoom) {
+    const auto junk =
+        std::ranges::find_if(sight.Pieces(), [&](const Piece& piece) { return sight.IsJunk(piece); });
+    if (junk != sight.Pieces().end() && Sell(*junk)) return;
+  }
   GoAway();
+}
+
+bool Bot::Drops(int generator, int chain) const {
+  const auto seen = drops_.find(generator);
+  if (seen == drops_.end()) return false;
+  const auto count = seen->second.find(chain);
+  if (count == seen->second.end()) return false;
+  const auto taps = tapsOf_.find(generator);
+  return taps == tapsOf_.end() || count->second * kTapsPerRareDrop >= taps->second;
+}
+
+bool Bot::IsFed(int chain, const BoardSight& sight) const {
+  return std::ranges::any_of(sight.Pieces(), [&](const Piece& piece) {
+    return piece.IsPlain() && (piece.row->CanDropItem() || piece.IsKind(item_kind::kOven)) &&
+           Drops(piece.row->ItemTypeID, chain);
+  });
 }
 
 bool Bot::MayDrop(int chain, const BoardSight& sight, bool mainOnly) const {
   const auto taps = tapsOf_.find(chain);
   if (taps == tapsOf_.end() || taps->second < kExploringTaps) return !mainOnly;
-  const auto seen = drops_.find(chain);
-  return seen != drops_.end() && std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
-           return seen->second.contains(need.first) && (!mainOnly || sight.IsMainChain(need.first));
-         });
+  return std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+    return Drops(chain, need.first) && (!mainOnly || sight.IsMainChain(need.first));
+  });
 }
 
 bool Bot::IsWantedRecipe(const Piece& piece, const BoardSight& sight) const {
@@ -405,13 +461,26 @@ bool Bot::TryChest(const BoardSight& sight) {
 bool Bot::TryGenerator(const BoardSight& sight) {
   const bool unlimited = Data().IsInfinityEnergy;
   const int energy = Data().Energy();
-  // A main order that no generator here is known to serve sends the bot looking for rare drops.
-  const bool lost = std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
-    return sight.IsMainChain(need.first) && std::ranges::none_of(sight.Pieces(), [&](const Piece& piece) {
-             const auto seen = piece.row ? drops_.find(piece.row->ItemTypeID) : drops_.end();
-             return seen != drops_.end() && seen->second.contains(need.first);
-           });
+  // A main order that no generator here is known to serve sends the bot looking for rare drops, for a while.
+  std::set<int> lost;
+  for (const auto& [chain, level] : sight.MissingChains()) {
+    if (sight.IsMainChain(chain) && !IsFed(chain, sight)) lost.insert(chain);
+  }
+  // The merge-chain popup says where the lost chains come from; without a word from it, every generator may.
+  const auto leadsToLost = [&](int generator) {
+    return std::ranges::any_of(lost, [&](int chain) { return BoardSight::LeadsTo(generator, chain); });
+  };
+  const bool anyLeads = std::ranges::any_of(sight.Pieces(), [&](const Piece& piece) {
+    return piece.IsSource() && leadsToLost(piece.row->ItemTypeID);
   });
+  // The nearest main order is fed first. On a crowded board, a drop that no main order wants would only be
+  // sold again: such energy waits for room.
+  const bool crowded = sight.FreeCells() <= kTightRoom;
+  const auto feedsFocus = [&](int chain) {
+    return std::ranges::any_of(sight.MissingChains(), [&](const auto& need) {
+      return sight.IsFocusChain(need.first) && sight.IsMainChain(need.first) && Drops(chain, need.first);
+    });
+  };
   const Piece* best = nullptr;
   std::pair<int, int> bestScore{0, 0};
   for (const Piece& piece : sight.Pieces()) {
@@ -422,12 +491,21 @@ bool Bot::TryGenerator(const BoardSight& sight) {
     // Main orders first; energy goes to daily orders and to looking around while there is plenty of it.
     const int chain = piece.row->ItemTypeID;
     int score = 0;
-    if (MayDrop(chain, sight, true))
+    if (tapsOf_[chain] >= kExploringTaps && feedsFocus(chain))
+      score = 5;
+    else if (MayDrop(chain, sight, true))
       score = 4;
     else if (tapsOf_[chain] < kExploringTaps)
       score = 3;
-    else if (spare && lost)
+    else if (spare && !lost.empty() && lookingTaps_ < kLookingTaps && (!anyLeads || leadsToLost(chain)))
       score = 2;
+    // Baskets and banks are gone once empty: emptied, they give their cell back. What they hold is either
+    // used at once or sold, while a box's drops come cobwebbed and would crowd a full board further.
+    else if (piece.IsKind(item_kind::kFreeSource) || (spare && piece.IsKind(item_kind::kSource)) ||
+             (spare && !crowded && piece.IsKind(item_kind::kCobwebSource)))
+      score = 1;
+    else if (crowded)
+      score = 0;
     else if (spare && MayDrop(chain, sight, false))
       score = 1;
     // An oven nobody needs is emptied while there is room, so that it leaves the board.
@@ -441,23 +519,47 @@ bool Bot::TryGenerator(const BoardSight& sight) {
   if (!best) return false;
   if (sight.FreeCells() == 0) return MakeRoom(sight);
 
-  std::set<std::string> before;
-  for (const Piece& piece : sight.Pieces()) before.insert(piece.record->InstanceID);
   const int chain = best->row->ItemTypeID;
-  const Point source = best->record->Point;
-  Use(*best);
+  const std::string cell = best->Cell(), instance = best->record->InstanceID;
+  if (selected_ != instance) Tap(driver_.Locate(cell));
+  selected_ = instance;
+  std::set<std::string> before;
+  for (const ItemPtr& item : Data().GetGameData().Board(Data().CurrentBoard)) before.insert(item->InstanceID);
+  Tap(driver_.Locate(cell));
   Note(fmt::format("generator {} with {} energy", best->Id(), energy));
   ++tapsOf_[chain];
-  // The drop lands on the free cell nearest the generator; a producer nearby may lay at the same time.
-  const ItemPtr* drop = nullptr;
-  const auto distance = [&](const ItemPtr& item) {
-    return std::max(std::abs(item->Point.X - source.X), std::abs(item->Point.Y - source.Y));
-  };
+  if (bestScore.first == 2) ++lookingTaps_;
+  // A producer may lay at the same moment: a tap that brought two new items teaches nothing.
+  std::vector<const ItemPtr*> fresh;
   for (const ItemPtr& item : Data().GetGameData().Board(Data().CurrentBoard)) {
-    if (!before.contains(item->InstanceID) && (!drop || distance(item) < distance(*drop))) drop = &item;
+    if (!before.contains(item->InstanceID)) fresh.push_back(&item);
   }
-  if (drop) drops_[chain].insert(ItemId::Of((*drop)->ID).chain);
+  if (fresh.size() == 1) ++drops_[chain][ItemId::Of((*fresh.front())->ID).chain];
   return true;
+}
+
+bool Bot::SellSpareContainer(const BoardSight& sight) {
+  // One recipe container of each kind is enough: the others only crowd the board.
+  std::set<std::string> seen;
+  for (const Piece& piece : sight.Pieces()) {
+    if (!piece.IsKind(item_kind::kRecipeContainer) || sight.Needed(piece.Id()) > 0) continue;
+    if (seen.insert(piece.Id()).second || !piece.reachable) continue;
+    return Sell(piece);
+  }
+  return false;
+}
+
+bool Bot::Sell(const Piece& piece) {
+  Tap(driver_.Locate(piece.Cell()));
+  selected_ = piece.record->InstanceID;
+  for (const char* button : {kSell, kRemove}) {
+    if (!driver_.CanTap(button)) continue;
+    Tap(driver_.Locate(button));
+    Note(fmt::format("{} {}", button, piece.Id()));
+    selected_.clear();
+    return true;
+  }
+  return false;
 }
 
 bool Bot::MakeRoom(const BoardSight& sight) {
@@ -471,16 +573,7 @@ bool Bot::MakeRoom(const BoardSight& sight) {
     selected_.clear();
     return true;
   }
-  Tap(driver_.Locate(sale->Cell()));
-  selected_ = sale->record->InstanceID;
-  for (const char* button : {kSell, kRemove}) {
-    if (!driver_.CanTap(button)) continue;
-    Tap(driver_.Locate(button));
-    Note(fmt::format("{} {}", button, sale->Id()));
-    selected_.clear();
-    return true;
-  }
-  return false;
+  return Sell(*sale);
 }
 
 void Bot::GoAway() {

@@ -61,7 +61,10 @@ class Bot {
   bool TryUse(const BoardSight& sight);
   bool TryChest(const BoardSight& sight);
   bool TryGenerator(const BoardSight& sight);
+  bool SellSpareContainer(const BoardSight& sight);
   bool MakeRoom(const BoardSight& sight);
+  // Selects the item and sells it, or removes it where it sells for nothing.
+  bool Sell(const Piece& piece);
   void GoAway();
 
   void Tap(Vec2 point);
@@ -90,8 +93,13 @@ class Bot {
   // A recipe container whose oven has not been seen yet, or whose oven drops what a main order lacks.
   bool IsWantedRecipe(const Piece& piece, const BoardSight& sight) const;
 
-  // What each generator chain was seen to drop, and how often it was tapped.
-  std::map<int, std::set<int>> drops_;
+  // Whether taps on this generator chain were seen to bring items of that chain often enough to count on.
+  bool Drops(int generator, int chain) const;
+  // Whether a generator on the board is known to bring items of this chain, whether or not it is charged.
+  bool IsFed(int chain, const BoardSight& sight) const;
+
+  // What each generator chain was seen to drop, how many times each, and how often it was tapped.
+  std::map<int, std::map<int, int>> drops_;
   std::map<int, int> tapsOf_;
   // What each recipe container chain was seen to become.
   std::map<int, int> becomes_;
@@ -99,6 +107,8 @@ class Bot {
   std::set<std::string> refused_;
 
   size_t progress_ = 0;
+  // Taps spent looking for what no generator is known to drop, since something was last served.
+  int lookingTaps_ = 0;
   int movesSinceProgress_ = 0, awaysSinceProgress_ = 0, levelUpsTaken_ = 0;
   double idleSeconds_ = 0;
   bool guideTurn_ = false;

@@ -6,6 +6,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/records/item_id.h"
+#include "core/records/number_text.h"
 #include "meta/orders/daily_tasks_manager.h"
 
 namespace mg {
@@ -160,6 +161,32 @@ int BoardSight::SealedBeside(const Piece& piece) const {
     sealed += side && side->IsSealed();
   }
   return sealed;
+}
+
+bool BoardSight::IsJunk(const Piece& piece) const {
+  return piece.reachable && piece.IsKind(item_kind::kPlain) && Count(piece.Id()) > Needed(piece.Id()) &&
+         !IsMaterial(piece) && !BuildsAGenerator(*piece.row);
+}
+
+bool BoardSight::LeadsTo(int generator, int chain) {
+  // A few steps are enough: a generator drops a container, the container becomes an oven, the oven bakes.
+  constexpr int kSteps = 4;
+  std::set<int> reached{chain}, next{chain};
+  for (int step = 0; step < kSteps && !next.empty(); ++step) {
+    std::set<int> sources;
+    for (const int link : next) {
+      const KeyValueMaxLevel* row = Data().GetInfoMaxLevel(link);
+      if (!row) continue;
+      for (const std::string& source : Split(row->Source, ',')) {
+        if (!ItemId::TryParse(source)) continue;
+        const int from = ItemId::Of(source).chain;
+        if (from == generator) return true;
+        if (reached.insert(from).second) sources.insert(from);
+      }
+    }
+    next = std::move(sources);
+  }
+  return false;
 }
 
 bool BoardSight::IsMaterial(const Piece& piece) const {

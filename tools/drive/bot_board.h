@@ -1,7 +1,7 @@
 // What the bot sees of the board, and the choices it makes from that sight. It sees what a player sees: the
 // items on the cells (an item in a carton or crate is only a closed box), what the order cards ask for, the
-// chains of the merge-chain popup and the counters of the top bar. What a generator drops is not looked up:
-// the bot learns it by tapping, as a player does.
+// chains of the merge-chain popup with where each comes from, and the counters of the top bar. What a
+// generator drops is not looked up: the bot learns it by tapping, as a player does.
 #pragma once
 
 #include <functional>
@@ -63,6 +63,12 @@ class BoardSight {
   int SealedBeside(const Piece& piece) const;
   // Whether an order will take this item, or something that it merges into.
   bool IsMaterial(const Piece& piece) const;
+  // An item that neither an order nor a generator will ever want: a spare one that merges into nothing asked
+  // for.
+  bool IsJunk(const Piece& piece) const;
+  // Whether items of this chain come, directly or through what it drops, from a generator of that chain, as
+  // the merge-chain popup shows where each chain comes from.
+  static bool LeadsTo(int generator, int chain);
   // Whether the main order that is nearest to done asks for this chain.
   bool IsFocusChain(int chain) const { return focusChains_.contains(chain); }
 
