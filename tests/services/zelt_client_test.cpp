@@ -2,7 +2,9 @@
 // the reply's batch size splits the queued events.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/host/settings.h"
 #include "platform/http.h"
@@ -101,7 +103,13 @@ TEST_F(ThreadedZeltClientTest, ALoginReplySetsTheTokenWithoutBlanksAndTheBatchSi
 
   ZeltAnalytics::LogEvent("one_more", {{"", "dropped"}});  // queued all the same
   EXPECT_EQ(client.QueuedEvents(), 3u);
-  RunUntil([&] { return !client.IsSendingEvents(); });
+  // The batch goes out on a worker thread, in real time, however fast the frames run.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (client.IsSendingEvents() && std::chrono::steady_clock::now() < deadline) {
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(client.IsSendingEvents());
   const auto batches = backend->To("/api/analytic/log/eventbatch");
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].authorization, "Bearer token");
