@@ -24,6 +24,8 @@ constexpr int kBareQuads = 490;
 constexpr float kBareCoverage = 2.5f;
 constexpr int kWarmUpFrames = 4 * Driver::kFramesPerSecond;
 constexpr double kSceneSwitchSeconds = 6;
+// Frames that take tens of milliseconds are timed for this long, so that one slow frame weighs little.
+constexpr double kSecondsMeasured = 3;
 
 // What the bare loop measured, for the game frames after it.
 struct Reference {
@@ -139,7 +141,7 @@ void BareLoop490BlendedQuads(benchmark::State& state) {
   state.counters["coverage"] = Coverage(list, screen);
   bareLoop = {seconds, ResidentMegabytes()};
 }
-BENCHMARK(BareLoop490BlendedQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLoop490BlendedQuads)->MinTime(kSecondsMeasured)->Unit(benchmark::kMillisecond);
 
 // The board full of items, marks and clocks, with one in the finger, at level 10 and at level 168.
 void WholeFrameFullBoard(benchmark::State& state) {
@@ -150,7 +152,7 @@ void WholeFrameFullBoard(benchmark::State& state) {
   if (level == 10) boardAtLevel10 = seconds;
   if (level != 10 && boardAtLevel10 > 0) state.counters["xLevel10"] = seconds / boardAtLevel10;
 }
-BENCHMARK(WholeFrameFullBoard)->Arg(10)->Arg(168)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrameFullBoard)->Arg(10)->Arg(168)->MinTime(kSecondsMeasured)->Unit(benchmark::kMillisecond);
 
 // Every piece renovated, the home screen over it, the camera as far out as it rests.
 void WholeFrameFullRestaurant(benchmark::State& state) {
@@ -160,7 +162,7 @@ void WholeFrameFullRestaurant(benchmark::State& state) {
   bench.driver.Wait(2);
   MeasureWholeFrames(state, bench);
 }
-BENCHMARK(WholeFrameFullRestaurant)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrameFullRestaurant)->MinTime(kSecondsMeasured)->Unit(benchmark::kMillisecond);
 
 // From the board to the restaurant and back, 100 times each way. Memory is read after the first 20
 // switches, when every cache has filled, and again at the end.
