@@ -36,15 +36,19 @@ Reference bareLoop;
 double boardAtLevel10 = 0;
 
 // A window of the game's size that nobody sees, and the renderer that draws on it: one for the whole run,
-// as the game has. It draws on the processor, where a frame is done when the call returns and the time
-// measured is the time spent; a driver that queues work would leave it for later.
+// as the game has. It draws on the processor, where a frame is done when Present returns and the time
+// measured is the time spent; a driver that queues work would leave it for later. Windows made later, such
+// as the game's own, choose their renderer as usual.
 Window SoftwareWindow() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   return Window::Offscreen();
 }
 
 struct Display {
-  Display() { window.SetPixelSize(kReferenceSize); }
+  Display() {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    window.SetPixelSize(kReferenceSize);
+  }
   Window window = SoftwareWindow();
   Renderer renderer{window};
 };
@@ -97,7 +101,6 @@ double MeasureWholeFrames(benchmark::State& state, BenchStage& bench) {
     bench.driver.RunFrames(1);
     bench.driver.GetStage().Draw(list);
     display.renderer.Present(list);
-    display.renderer.Finish();
   });
   state.counters["drawCalls"] = static_cast<double>(list.Batches().size());
   state.counters["coverage"] = Coverage(list, bench.driver.GetStage().ScreenSize());
@@ -135,7 +138,6 @@ void BareLoop490BlendedQuads(benchmark::State& state) {
           list.BatchFor(picture, bounds).AddFan(quad);
         }
         display.renderer.Present(list);
-        display.renderer.Finish();
       },
       false);
   state.counters["coverage"] = Coverage(list, screen);

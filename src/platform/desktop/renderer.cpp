@@ -47,13 +47,6 @@ void Renderer::Present(const DrawList& list) {
   SDL_RenderPresent(output_);
 }
 
-void Renderer::Finish() {
-  // Reading a pixel back makes the driver finish the work it has queued.
-  uint32_t pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(output_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
 OwnedSurface Renderer::Capture(const DrawList& list, glm::ivec2 size) {
   const OwnedTexture target(
       SDL_CreateTexture(output_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));

@@ -18,8 +18,6 @@ class Renderer : public Object {
   explicit Renderer(const Window& window) : output_(window.Output()) {}
 
   void Present(const DrawList& list);
-  // Waits until everything drawn so far has reached the window, as a measurement must.
-  void Finish();
   // These two throw when they fail. A capture's pixels are RGB24.
   OwnedSurface Capture(const DrawList& list, glm::ivec2 size);
   void SavePng(const DrawList& list, glm::ivec2 size, const std::string& path);
