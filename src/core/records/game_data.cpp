@@ -1,11 +1,21 @@
 #include "core/records/game_data.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/helpers/tool_helper.h"
 #include "core/records/number_text.h"
 
 namespace mg {
+namespace {
+
+// Every list of items the record holds: both boards, both storages and the queue.
+std::array<ItemList*, 5> ItemLists(GameData& data) {
+  return {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
+          &data.ListItemInQueue};
+}
+
+}  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
 
@@ -16,10 +26,7 @@ std::string GameDataToJson(const GameData& data) { return ToJson(data); }
 GameData GameDataFromJson(std::string_view text) {
   auto data = FromJson<GameData>(text);
   // A null in one of these lists stands for nothing, and the game follows their entries unchecked.
-  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
-                          &data.ListItemInQueue}) {
-    std::erase(*items, nullptr);
-  }
+  for (ItemList* items : ItemLists(data)) std::erase(*items, nullptr);
   std::erase(data.ListCurrentDailyTasks, nullptr);
   return data;
 }
@@ -29,8 +36,7 @@ void BringStampsBack(GameData& data, double now) {
   const auto backInText = [now](std::string& text) {
     if (const auto stamp = TryParseDouble(text); stamp && *stamp > now) text = NumberText(now);
   };
-  for (ItemList* items : {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
-                          &data.ListItemInQueue}) {
+  for (ItemList* items : ItemLists(data)) {
     for (const ItemPtr& item : *items) {
       for (double* stamp : {&item->DropItemTimeStamp, &item->SubTypeDropTimeStamp, &item->BubbleTimeStamp,
                             &item->InInventoryTimeStamp}) {
