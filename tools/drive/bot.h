@@ -1,7 +1,7 @@
 // A player made of code, behind the driver's `play` command. It reads what a player reads (the screen's
 // targets and the save record) and acts as a player acts: touches through hit-testing, and time away from
-// the game between its sittings, four a day, while energy and generators recharge. It buys nothing and
-// watches no video for a reward.
+// the game while energy and generators recharge, until energy is full or until the next of four sittings a
+// day. It buys nothing and watches no video for a reward.
 //
 // Screens are told apart by the names of what can be touched on them, so a new screen needs only its names
 // in the tables of bot.cpp.

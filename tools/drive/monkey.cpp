@@ -22,7 +22,7 @@ constexpr double kDeadEndStep = 0.5;
 constexpr int kActionsPerReport = 10'000;
 
 // Answers what the screen offers now, for the next action.
-std::vector<Screen::Target> CheckInvariants(Driver& driver) {
+std::vector<Screen::Target> CheckInvariantsAndLook(Driver& driver) {
   if (!DataController::Instance() || !Data().isInitData) return driver.Look().Targets();
   GameData& save = Data().GetGameData();
   for (const Collectible& currency : save.collectibles) {
@@ -77,7 +77,7 @@ MonkeyTally RunMonkey(Driver& driver, int actions) {
       driver.Away(chance() * kLongestAbsence);
       ++tally.absences;
     }
-    targets = CheckInvariants(driver);
+    targets = CheckInvariantsAndLook(driver);
     if ((action + 1) % kActionsPerReport == 0) {
       log::Info("The monkey has made {} actions: {} taps, {} drags, {} waits, {} absences", action + 1,
                 tally.taps, tally.drags, tally.waits, tally.absences);
