@@ -1,5 +1,6 @@
 // Whole frames, put on a window as the game puts them on the screen, beside a bare loop of blended quads in
-// the same run. Each game frame reports its time as a multiple of the bare loop's and its memory above it.
+// the same run. Each game frame reports its time as a multiple of the bare loop's, whose frames alternate
+// with the game's, and its memory above the bare loop's own benchmark.
 //
 // The budgets: a whole frame of the full board or the full restaurant at most twice the bare loop, and within
 // 150 MB of its memory; a frame at level 168 at most 1.2 times one at level 10 with as many items; memory
@@ -27,12 +28,8 @@ constexpr double kSceneSwitchSeconds = 6;
 // Frames that take tens of milliseconds are timed for this long, so that one slow frame weighs little.
 constexpr double kSecondsMeasured = 3;
 
-// What the bare loop measured, for the game frames after it.
-struct Reference {
-  double secondsPerFrame = 0;
-  double residentMegabytes = 0;
-};
-Reference bareLoop;
+// The bare loop's memory, for the game frames after it.
+double bareLoopMegabytes = 0;
 double boardAtLevel10 = 0;
 
 // A window of the game's size that nobody sees, and the renderer that draws on it: one for the whole run,
@@ -72,76 +69,87 @@ double Coverage(const DrawList& list, Vec2 screen) {
   return area / (screen.x * screen.y);
 }
 
-// Runs `frame` as the timed loop and reports its seconds per frame, for a game frame also as a multiple of
+// 490 quads of one half-transparent picture, at random places, covering the screen 2.5 times over.
+class BareLoop {
+ public:
+  BareLoop() {
+    for (size_t i = 0; i < picture_.pixels.size(); i += 4) {
+      picture_.pixels[i] = 240, picture_.pixels[i + 1] = 180, picture_.pixels[i + 2] = 90,
+      picture_.pixels[i + 3] = 128;
+    }
+    const Vec2 screen = kReferenceSize;
+    const float side = std::sqrt(kBareCoverage * screen.x * screen.y / kBareQuads);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> x(0, screen.x - side), y(0, screen.y - side);
+    list_.Reset(screen);
+    for (int i = 0; i < kBareQuads; ++i) {
+      const Vec2 corner{x(random), y(random)};
+      const Rect bounds{corner, corner + side};
+      constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
+      const Vertex quad[] = {{bounds.min, kWhite, {0, 0}},
+                             {{bounds.max.x, bounds.min.y}, kWhite, {1, 0}},
+                             {bounds.max, kWhite, {1, 1}},
+                             {{bounds.min.x, bounds.max.y}, kWhite, {0, 1}}};
+      list_.BatchFor(picture_, bounds).AddFan(quad);
+    }
+  }
+
+  void Frame() { TheDisplay().renderer.Present(list_); }
+  const DrawList& List() const { return list_; }
+
+ private:
+  Texture picture_{.width = 64, .height = 64, .pixels = std::vector<uint8_t>(64 * 64 * 4, 0)};
+  DrawList list_;
+};
+
+// Runs `frame` as the timed loop. For a game frame a bare loop's frame follows each of the game's, so that
+// both are timed on the same machine at the same moments, and the game's time is reported as a multiple of
 // the bare loop's.
-double Measure(benchmark::State& state, const std::function<void()>& frame, bool game = true) {
+void Measure(benchmark::State& state, const std::function<void()>& frame, BareLoop* bare = nullptr) {
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  Clock::duration spent{};
-  int64_t frames = 0;
+  Clock::duration spent{}, bareSpent{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     frame();
     spent += Clock::now() - start;
-    ++frames;
+    if (bare) {
+      state.PauseTiming();
+      const Clock::time_point bareStart = Clock::now();
+      bare->Frame();
+      bareSpent += Clock::now() - bareStart;
+      state.ResumeTiming();
+    }
   }
-  const double seconds = std::chrono::duration<double>(spent).count() / static_cast<double>(frames);
   state.counters["residentMB"] = ResidentMegabytes();
-  if (game && bareLoop.secondsPerFrame > 0) {
-    state.counters["xBareLoop"] = seconds / bareLoop.secondsPerFrame;
-    state.counters["MBAboveBareLoop"] = ResidentMegabytes() - bareLoop.residentMegabytes;
+  if (bare) {
+    state.counters["xBareLoop"] = std::chrono::duration<double>(spent) / bareSpent;
+    if (bareLoopMegabytes > 0) state.counters["MBAboveBareLoop"] = ResidentMegabytes() - bareLoopMegabytes;
   }
-  return seconds;
 }
 
 // Updates the game, lists its picture and draws it.
-double MeasureWholeFrames(benchmark::State& state, BenchStage& bench) {
+void MeasureWholeFrames(benchmark::State& state, BenchStage& bench) {
   Display& display = TheDisplay();
+  BareLoop bare;
   DrawList list;
-  const double seconds = Measure(state, [&] {
-    bench.driver.RunFrames(1);
-    bench.driver.GetStage().Draw(list);
-    display.renderer.Present(list);
-  });
+  Measure(
+      state,
+      [&] {
+        bench.driver.RunFrames(1);
+        bench.driver.GetStage().Draw(list);
+        display.renderer.Present(list);
+      },
+      &bare);
   state.counters["drawCalls"] = static_cast<double>(list.Batches().size());
   state.counters["coverage"] = Coverage(list, bench.driver.GetStage().ScreenSize());
   if (const auto errors = bench.driver.Errors(); !errors.empty()) state.SkipWithError(errors.front().c_str());
-  return seconds;
 }
 
-// 490 quads of one half-transparent picture, at random places, covering the screen 2.5 times over.
 void BareLoop490BlendedQuads(benchmark::State& state) {
-  const Vec2 screen = kReferenceSize;
-  Texture picture{.width = 64, .height = 64, .pixels = std::vector<uint8_t>(64 * 64 * 4, 0)};
-  for (size_t i = 0; i < picture.pixels.size(); i += 4) {
-    picture.pixels[i] = 240, picture.pixels[i + 1] = 180, picture.pixels[i + 2] = 90,
-    picture.pixels[i + 3] = 128;
-  }
-  const float side = std::sqrt(kBareCoverage * screen.x * screen.y / kBareQuads);
-  std::mt19937 random(1);
-  std::uniform_real_distribution<float> x(0, screen.x - side), y(0, screen.y - side);
-  std::vector<Vec2> corners(kBareQuads);
-  for (Vec2& corner : corners) corner = {x(random), y(random)};
-
-  Display& display = TheDisplay();
-  DrawList list;
-  const double seconds = Measure(
-      state,
-      [&] {
-        list.Reset(screen);
-        for (const Vec2 corner : corners) {
-          const Rect bounds{corner, corner + side};
-          constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
-          const Vertex quad[] = {{bounds.min, kWhite, {0, 0}},
-                                 {{bounds.max.x, bounds.min.y}, kWhite, {1, 0}},
-                                 {bounds.max, kWhite, {1, 1}},
-                                 {{bounds.min.x, bounds.max.y}, kWhite, {0, 1}}};
-          list.BatchFor(picture, bounds).AddFan(quad);
-        }
-        display.renderer.Present(list);
-      },
-      false);
-  state.counters["coverage"] = Coverage(list, screen);
-  bareLoop = {seconds, ResidentMegabytes()};
+  BareLoop bare;
+  Measure(state, [&] { bare.Frame(); });
+  state.counters["coverage"] = Coverage(bare.List(), kReferenceSize);
+  bareLoopMegabytes = ResidentMegabytes();
 }
 BENCHMARK(BareLoop490BlendedQuads)->MinTime(kSecondsMeasured)->Unit(benchmark::kMillisecond);
 
@@ -150,9 +158,11 @@ void WholeFrameFullBoard(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   BenchStage bench;
   if (!OpenBusyBoard(bench.driver, level)) return state.SkipWithError("nothing is being dragged");
-  const double seconds = MeasureWholeFrames(state, bench);
-  if (level == 10) boardAtLevel10 = seconds;
-  if (level != 10 && boardAtLevel10 > 0) state.counters["xLevel10"] = seconds / boardAtLevel10;
+  MeasureWholeFrames(state, bench);
+  // As multiples of the bare loop, which was timed beside each.
+  const double timesBare = state.counters["xBareLoop"];
+  if (level == 10) boardAtLevel10 = timesBare;
+  if (level != 10 && boardAtLevel10 > 0) state.counters["xLevel10"] = timesBare / boardAtLevel10;
 }
 BENCHMARK(WholeFrameFullBoard)->Arg(10)->Arg(168)->MinTime(kSecondsMeasured)->Unit(benchmark::kMillisecond);
 

@@ -19,9 +19,17 @@ void DrawList::Batch::AddFan(std::span<const Vertex> corners) {
 
 void DrawList::Reset(Vec2 screenSize) {
   used_ = 0;
+  screen_ = screenSize;
+  background_ = {0, 0, 0, 255};
   tilesPerPixel_ = Vec2(kColumns, kRows) / screenSize;
   covers_.clear();
   lastCover_.fill(kNoCover);
+}
+
+bool DrawList::TakeBackground(const Rect& bounds, Rgba colour) {
+  if (used_ > 0 || colour[3] < 255 || !bounds.Contains(Rect{Vec2(0), screen_})) return false;
+  background_ = colour;
+  return true;
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& bounds) {

@@ -29,7 +29,14 @@ class DrawList {
     void AddFan(std::span<const Vertex> corners);
   };
 
+  using Rgba = std::array<uint8_t, 4>;
+
   void Reset(Vec2 screenSize);
+  // An opaque colour that covers the whole screen before anything else is drawn becomes the colour the screen
+  // is cleared to, which costs no drawing. Tells whether it did; if not, the caller draws it.
+  bool TakeBackground(const Rect& bounds, Rgba colour);
+  // Black unless taken.
+  Rgba Background() const { return background_; }
   // The batch for something that covers `bounds`: the earliest of that texture which is not drawn before
   // anything already under `bounds`. Valid until the next call.
   Batch& BatchFor(const Texture& texture, const Rect& bounds);
@@ -51,6 +58,8 @@ class DrawList {
 
   std::vector<Batch> batches_;
   size_t used_ = 0;
+  Vec2 screen_{0};
+  Rgba background_{0, 0, 0, 255};
   Vec2 tilesPerPixel_{0};
   std::vector<Cover> covers_;
   std::array<int, kColumns * kRows> lastCover_;

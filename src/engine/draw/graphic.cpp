@@ -50,6 +50,11 @@ void Painter::Draw(const Sprite& sprite, const Affine& local, Color color, bool 
   part.Draw(sprite, sprite.AroundOrigin(), color, grey);
 }
 
+bool Painter::TakeBackground(Color color) const {
+  const bool upright = transform.x.y == 0 && transform.y.x == 0;
+  return upright && list.TakeBackground(transform.Bounds(rect), Bytes(color, alpha));
+}
+
 bool Painter::Begin(const Texture& texture, const Rect& bounds) {
   const Rect onScreen = transform.Bounds(bounds);
   const Rect visible = onScreen.Intersection(clip);

@@ -28,6 +28,10 @@ struct Painter {
   // Draws the sprite at its own size, its origin placed by `local`.
   void Draw(const Sprite& sprite, const Affine& local, Color color = kWhite, bool grey = false);
 
+  // Makes a colour that fills the node's rectangle the background of the whole list, when the list lets it
+  // (DrawList::TakeBackground). Tells whether it did; if not, the caller draws it.
+  bool TakeBackground(Color color) const;
+
   // For shapes of several pieces: Begin tells whether anything within `bounds` can be seen, and if so the
   // pieces follow.
   bool Begin(const Texture& texture, const Rect& bounds);

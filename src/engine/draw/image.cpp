@@ -37,6 +37,7 @@ void Image::Draw(Painter& painter) {
   if (!sprite || color.a <= 0 || fillAmount <= 0) return;
   const Sprite::Region& region = grey ? sprite->grey : sprite->region;
   if (!region.texture) return;
+  if (backdrop && painter.TakeBackground(color)) return;
   if (fit == Fit::Tile) {
     DrawTiled(painter, region);
   } else if (sprite->IsSliced() && fit != Fit::Origin) {

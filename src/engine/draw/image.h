@@ -29,6 +29,9 @@ class Image : public Graphic {
   bool grey = false;
   Fill fill = Fill::Horizontal;
   float fillAmount = 1;
+  // The sprite is one colour throughout and lies under everything, so that filling the whole screen it can
+  // be the colour the screen is cleared to instead.
+  bool backdrop = false;
 
   void SetSprite(std::string_view spriteName) { sprite = FindSprite(spriteName); }
   // Gives the node the sprite's own size.

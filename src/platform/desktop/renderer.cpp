@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <cstddef>
 
 #include "engine/base/log.h"
@@ -16,6 +18,17 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr int kBytesPerPixel = 4;
+constexpr int kBigBlock = 1 << 20;  // Bytes.
+
+// Pictures are decoded and copied into blocks of megabytes that come and go. Each such block is taken from
+// the system on its own and given back whole when freed; otherwise the allocator raises that limit to the
+// largest block freed so far, and later ones leave holes in the heap that stay resident.
+void GiveBigBlocksBack() {
+#ifdef __GLIBC__
+  static const bool once = mallopt(M_MMAP_THRESHOLD, kBigBlock) == 1;
+  (void)once;
+#endif
+}
 
 void Check(bool succeeded, std::string_view action) {
   if (!succeeded) throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -28,6 +41,8 @@ glm::ivec2 SizeOf(SDL_Texture* texture) {
 }
 
 }  // namespace
+
+Renderer::Renderer(const Window& window) : output_(window.Output()) { GiveBigBlocksBack(); }
 
 struct Renderer::Upload {
   explicit Upload(Renderer& renderer) : owner(renderer) {}
@@ -64,7 +79,8 @@ void Renderer::SavePng(const DrawList& list, glm::ivec2 size, const std::string&
 }
 
 void Renderer::Draw(const DrawList& list) {
-  SDL_SetRenderDrawColor(output_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  const DrawList::Rgba background = list.Background();
+  SDL_SetRenderDrawColor(output_, background[0], background[1], background[2], SDL_ALPHA_OPAQUE);
   SDL_RenderClear(output_);
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* const texture = batch.indices.empty() ? nullptr : Uploaded(*batch.texture);

@@ -15,7 +15,7 @@ struct Texture;
 class Renderer : public Object {
  public:
   // The window must outlive the renderer. Textures may outlive both.
-  explicit Renderer(const Window& window) : output_(window.Output()) {}
+  explicit Renderer(const Window& window);
 
   void Present(const DrawList& list);
   // These two throw when they fail. A capture's pixels are RGB24.

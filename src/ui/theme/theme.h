@@ -82,7 +82,7 @@ enum class Tone { Green, Orange, Blue, Pink, Purple, Red, Grey, Cream };
 Image& Picture(Node& parent, std::string_view sprite, Vec2 size = Vec2(0));
 // A nine-slice: "card", "card_gold", "card_green", "well", "well_green", "well_dark", "pill", "speech"...
 Node& Card(Node& parent, std::string name, Vec2 size, std::string_view frame = "card");
-// Fills the parent with one colour.
+// Fills the parent with one colour. Where that is the whole screen under everything, it costs no drawing.
 Node& Wash(Node& parent, std::string name, Color color);
 // A box of size 0 is unbounded; give every translated text a box, so that it wraps and shrinks.
 Label& Write(Node& parent, Text text, TextStyle style = kBody, Vec2 box = Vec2(0));

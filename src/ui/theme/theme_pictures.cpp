@@ -28,6 +28,7 @@ Node& Card(Node& parent, std::string name, Vec2 size, std::string_view frame) {
 Node& Wash(Node& parent, std::string name, Color color) {
   auto& image = parent.AddChild(std::move(name)).Fill().Add<Image>("white", Image::Fit::Stretch);
   image.color = color;
+  image.backdrop = true;
   return image.node();
 }
 
