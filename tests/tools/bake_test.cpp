@@ -80,6 +80,7 @@ TEST_F(Baker, TrimsBleedsAndGreysWithStraightAlpha) {
   EXPECT_EQ(Texel(glass["region"], 5, 5), (Pixel{255, 0, 0, 128}));
   EXPECT_EQ(Texel(glass["region"], 0, 0), (Pixel{255, 0, 0, 0}));
   EXPECT_EQ(Texel(glass["grey"], 5, 5), (Pixel{76, 76, 76, 128}));
+  EXPECT_NE(glass["grey"][0], glass["region"][0]) << "a scene that shows no grey loads no grey page";
   EXPECT_FALSE(Entry("first").contains("grey"));
 }
 

@@ -16,10 +16,12 @@ using Json = nlohmann::ordered_json;
 // The manifest's field for each of a sprite's images.
 constexpr std::array kRegionFields = {"region", "grey"};
 
-// Sprites with identical pixels share one group of regions.
+// Sprites with identical pixels share their regions. The grey variants come after the colours, on pages of
+// their own, so that a scene showing none of them loads none of those pages.
 struct Layout {
-  std::vector<std::optional<size_t>> groupOfSprite;  // None for a blank sprite.
-  std::vector<const Sprite*> spriteOfGroup;
+  // For each sprite, the group of each of its images (colours, grey); none for a blank sprite.
+  std::vector<std::array<std::optional<size_t>, kRegionFields.size()>> groupsOfSprite;
+  std::vector<const Image*> imageOfGroup;
   std::vector<RegionGroup> groups;
   std::vector<PageLayout> pages;
 };
@@ -31,38 +33,41 @@ std::string PageName(const AtlasSource& atlas, size_t page) {
 
 Layout LayOut(const std::vector<Sprite>& sprites) {
   Layout layout;
-  std::map<std::pair<int, std::string_view>, size_t> groupOfPixels;
-  for (const Sprite& sprite : sprites) {
-    auto& group = layout.groupOfSprite.emplace_back();
-    if (sprite.images.empty()) continue;
-    const Image& image = sprite.images.front();
-    const auto [known, isNew] = groupOfPixels.try_emplace({image.width, image.Bytes()}, layout.groups.size());
-    group = known->second;
-    if (!isNew) continue;
-    layout.spriteOfGroup.push_back(&sprite);
-    layout.groups.push_back(sprite.Regions());
+  layout.groupsOfSprite.resize(sprites.size());
+  for (size_t field = 0; field < kRegionFields.size(); ++field) {
+    const size_t firstGroup = layout.groups.size();
+    std::map<std::pair<int, std::string_view>, size_t> groupOfPixels;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      if (sprites[i].images.size() <= field) continue;
+      const Image& image = sprites[i].images[field];
+      const auto [known, isNew] =
+          groupOfPixels.try_emplace({image.width, image.Bytes()}, layout.groups.size());
+      layout.groupsOfSprite[i][field] = known->second;
+      if (!isNew) continue;
+      layout.imageOfGroup.push_back(&image);
+      layout.groups.push_back({{.width = image.width, .height = image.height}});
+    }
+    auto pages = PackPages(std::span(layout.groups).subspan(firstGroup), kPageSize, kPadding);
+    for (PageLayout& page : pages) page.firstGroup += firstGroup;
+    layout.pages.insert(layout.pages.end(), pages.begin(), pages.end());
   }
-  layout.pages = PackPages(layout.groups, kPageSize, kPadding);
   return layout;
 }
 
 Image ComposePage(const Layout& layout, const PageLayout& page) {
   Image image(page.width, page.height);
   for (size_t group = page.firstGroup; group < page.firstGroup + page.groupCount; ++group) {
-    const RegionGroup& regions = layout.groups[group];
-    for (size_t i = 0; i < regions.size(); ++i) {
-      PastePadded(image, layout.spriteOfGroup[group]->images[i], regions[i].x, regions[i].y, kPadding);
-    }
+    const Region& region = layout.groups[group].front();
+    PastePadded(image, *layout.imageOfGroup[group], region.x, region.y, kPadding);
   }
   return image;
 }
 
-void AddRegions(Json& entry, const Layout& layout, size_t group) {
+Json RegionOf(const Layout& layout, size_t group) {
   size_t page = 0;
   while (group >= layout.pages[page].firstGroup + layout.pages[page].groupCount) ++page;
-  for (size_t i = 0; const Region& region : layout.groups[group]) {
-    entry[kRegionFields[i++]] = {page, region.x, region.y, region.width, region.height};
-  }
+  const Region& region = layout.groups[group].front();
+  return {page, region.x, region.y, region.width, region.height};
 }
 
 Json EmptyManifest() { return {{"pages", Json::array()}, {"sprites", Json::array()}}; }
@@ -76,7 +81,10 @@ Json Manifest(const AtlasSource& atlas, const std::vector<Sprite>& sprites, cons
   for (size_t i = 0; i < sprites.size(); ++i) {
     Json entry = {{"name", atlas.pictures[i].name}};
     entry.update(sprites[i].metrics);
-    if (const auto group = layout.groupOfSprite[i]) AddRegions(entry, layout, *group);
+    for (size_t field = 0; field < kRegionFields.size(); ++field) {
+      if (const auto group = layout.groupsOfSprite[i][field])
+        entry[kRegionFields[field]] = RegionOf(layout, *group);
+    }
     manifest["sprites"].push_back(std::move(entry));
   }
   return manifest;

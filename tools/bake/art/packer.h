@@ -1,5 +1,5 @@
-// Lays rectangles out on as few atlas pages as it can. Rectangles come in groups (a sprite and its grey
-// variant) that must share a page; groups keep their order, so the art of one folder stays together.
+// Lays rectangles out on as few atlas pages as it can. Rectangles come in groups that must share a page;
+// groups keep their order, so the art of one folder stays together.
 #pragma once
 
 #include <span>
