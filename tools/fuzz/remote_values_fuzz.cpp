@@ -24,7 +24,7 @@ class OneValue : public RemoteConfig {
 };
 
 OneValue& Values() {
-  static OneValue& values = [] -> OneValue& {
+  static OneValue& values = []() -> OneValue& {
     fuzz::BootCore();
     return fuzz::TheHost().Provide<RemoteConfig>(std::make_unique<OneValue>());
   }();
