@@ -27,7 +27,8 @@ TEST_F(RecordsTest, IdsAndCellNamesParseSafely) {
 }
 
 TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
-  const GameData data = GameDataFromJson(R"({"IIDOnBoard": [null, {"ID": "1_1_1"}, {"ID": "1_1_1"}]})");
+  const GameData data = GameDataFromJson(
+      R"({"IIDOnBoard": [null, {"ID": "1_1_1"}, {"ID": "1_1_1", "Point": {"X": 1, "Y": 0}}]})");
   EXPECT_EQ(data.InventorySlot, 3);
   EXPECT_EQ(data.InfinityEnergyDuration, -1);
   ASSERT_EQ(data.IIDOnBoard.size(), 2u);

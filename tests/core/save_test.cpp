@@ -1,9 +1,13 @@
+#include <climits>
 #include <filesystem>
 
 #include "core/data/save_file.h"
 #include "core/helpers/tool_helper.h"
+#include "core/helpers/utils.h"
 #include "core/records/number_text.h"
+#include "engine/host/data_folder.h"
 #include "engine/host/prefs.h"
+#include "engine/host/settings.h"
 #include "tests/support/core_test.h"
 
 namespace mg {
@@ -19,6 +23,11 @@ class SaveTest : public CoreTest {
     GameData data = Save();
     spoil(data);
     return SaveFile::Encode(data);
+  }
+
+  // Puts a save's plain JSON in place of the one on disk, for the next launch.
+  static void WriteSave(const std::string& json) {
+    Host::Current().Data().Write(kSaveFile.Name(), Utils::XOROperator(json, Settings::GetString("save.key")));
   }
 
   // Leaves a backup at level 2 with 200 coins and a save at level 3 with 300.
@@ -206,6 +215,70 @@ TEST_F(SaveTest, TheLoadMendsTasksAndBoards) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9_9_9")));
   EXPECT_EQ(Save().IIDOnBoard1.size(), 1u);
   EXPECT_EQ(Data().CurrentBoard, 1);
+}
+
+static std::vector<std::string> Ids(const ItemList& items) {
+  std::vector<std::string> ids;
+  for (const ItemPtr& item : items) ids.push_back(item->ID);
+  return ids;
+}
+
+// The board would show the first item of a cell and queue the rest once it opened; the load does it before
+// any scene, so every screen sees one item a cell and the queue holds all the others.
+TEST_F(SaveTest, TheLoadQueuesItemsThatShareACell) {
+  Launch();
+  WriteSave(ReadFile(MARIGOLD_FIXTURES "/saves/stacked-cells.json").value());
+  Kill();
+  Launch();
+  EXPECT_THAT(Ids(Save().IIDOnBoard), ElementsAre("9_2_1", "1_1_2", "3_1_1"));
+  EXPECT_THAT(Ids(Save().IIDOnBoard1), ElementsAre("2_1_1"));
+  EXPECT_THAT(Ids(Save().ListItemInQueue), ElementsAre("2_1_1", "1_1_1", "1_1_1", "2_1_2"));
+  for (int board : {0, 1}) {
+    std::vector<int> cells;
+    for (const ItemPtr& item : Save().Board(board)) cells.push_back(item->Point.ToArrayIndex());
+    std::ranges::sort(cells);
+    EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end()) << "board " << board;
+  }
+  Quit();
+  Launch();
+  EXPECT_EQ(Save().ListItemInQueue.size(), 4u) << "the mended record is what is saved";
+}
+
+// A negative amount of any currency loads as 0 with a warning; every other field, and every amount that is
+// not negative, stays as it was saved.
+TEST_F(SaveTest, ANegativeCurrencyLoadsAsZero) {
+  const struct {
+    int id;
+    int saved;
+    int loaded;
+  } cases[] = {{currency_id::kGold, -50, 0},
+               {currency_id::kGems, -1, 0},
+               {currency_id::kEnergy, INT_MIN, 0},
+               {currency_id::kExperience, -7, 0},
+               {5000000, -3, 0},
+               {currency_id::kGems, 0, 0},
+               {currency_id::kGold, 2147483647, 2147483647}};
+  Launch();
+  for (const auto& [id, saved, loaded] : cases) {
+    SCOPED_TRACE(testing::Message() << saved << " of " << id);
+    Save().collectibles = {{id, saved}, {currency_id::kGold + 1, 5}};
+    Save().InventorySlot = -2;
+    Data().SaveData();
+    GameData expected = Save();
+    Kill();
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view text) {
+      if (level == log::Level::Warning && text.find("currency") != std::string_view::npos)
+        warnings.emplace_back(text);
+    });
+    Launch();
+    EXPECT_EQ(Data().GetCollectibleById(id).amount, loaded);
+    EXPECT_EQ(Data().GetCollectibleById(currency_id::kGold + 1).amount, 5);
+    EXPECT_EQ(warnings.size(), saved < 0 ? 1u : 0u);
+    expected.collectibles = Save().collectibles;
+    expected.EnergyTimeStamp = Save().EnergyTimeStamp;
+    EXPECT_EQ(GameDataToJson(Save()), GameDataToJson(expected));
+  }
 }
 
 TEST_F(SaveTest, TheDeveloperResetTakesThePreparedSaveOrChangesNothing) {

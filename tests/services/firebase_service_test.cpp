@@ -86,6 +86,17 @@ TEST_F(FirebaseServiceTest, TestModeKeepsOnlyTheSettingsAndThePlayerClassesRemot
   EXPECT_TRUE(Firebase().GetEnableGiftCodeIOS());
 }
 
+// The interval keeps the low 32 bits of what the server sends; one that comes to no time or less would show
+// an interstitial at every chance, and the default stands in for it.
+TEST_F(FirebaseServiceTest, AnAdIntervalOfNoTimeOrLessTakesTheDefault) {
+  for (const long long sent : {-30LL, (1LL << 32) - 1, 1LL << 32, 0LL}) {
+    SCOPED_TRACE(sent);
+    LaunchWithActive({{"Time_Show_Ads", sent}});
+    EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 5);
+    Kill();
+  }
+}
+
 TEST_F(FirebaseServiceTest, TheGameLoadsWhateverTheServiceDoes) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"dependencies", "fail", false},  {"dependencies", "silent", true},     {"remoteConfig", "fail", false},

@@ -1,5 +1,6 @@
 // How the game reads the server's answer to a gift code: the gift, or the words to show instead.
 #include "services/api/gift_code.h"
+#include "core/rewards/reward_values.h"
 #include "engine/text/localization.h"
 #include "services/api/tracking.h"
 #include "tests/support/core_test.h"
@@ -26,6 +27,10 @@ TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
       {Gift(R"({"Key": "Gem", "Value": "-20"})"), unpayable},
       {Gift(R"({"Key": "209_4_1", "Value": "1001"})"), unpayable},
       {Gift(R"({"Key": "Coin", "Value": "many"})"), unpayable},
+      // Limits hold for the whole gift, however its amounts are spread over entries.
+      {Gift(R"({"Key": "209_4_1", "Value": "600"}, {"Key": "209_4_1", "Value": "600"})"), unpayable},
+      {Gift(R"({"Key": "Coin", "Value": "2147483647"})"), unpayable},
+      {Gift(R"({"Key": "Gem", "Value": "60000"}, {"Key": "Gem", "Value": "60000"})"), unpayable},
       {"<html>busy</html>", serverError},
       {R"({"code": 0, "result": "no gift here"})", serverError},
   };
@@ -40,6 +45,19 @@ TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
       ReadGiftCodeReply(Gift(R"({"Key": "Gem", "Value": "50"}, {"Key": "209_4_1", "Value": "1000"})"));
   ASSERT_TRUE(std::holds_alternative<Pack>(outcome));
   EXPECT_EQ(std::get<Pack>(outcome).Items, (RewardList{{"Gem", "50"}, {"209_4_1", "1000"}}));
+}
+
+TEST_F(GiftCodeTest, AGiftPaysItsCurrenciesAndQueuesItsItems) {
+  Launch();
+  const int gems = Data().Gem();
+  const int gold = Data().Gold();
+  const auto outcome = ReadGiftCodeReply(Gift(
+      R"({"Key": "Gem", "Value": "100000"}, {"Key": "204_4_3", "Value": "2"}, {"Key": "209_4_1", "Value": "3"})"));
+  ASSERT_TRUE(std::holds_alternative<Pack>(outcome));
+  PayGiftCode(std::get<Pack>(outcome));
+  EXPECT_EQ(Data().Gem(), gems + 100000);
+  EXPECT_EQ(Data().Gold(), gold + 2 * RewardValues::GoldItem.AtLevel(3));
+  EXPECT_EQ(std::ranges::count(Save().ListItemInQueue, "209_4_1", &IngameItemData::ID), 3);
 }
 
 // The gift-code server takes the platform as a number, the tracking log as text; only purchases that went

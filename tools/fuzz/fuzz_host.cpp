@@ -15,14 +15,28 @@
 
 namespace mg::fuzz {
 
+namespace {
+
+// The run's data folder, removed when the run ends. Made before the host, it outlives it.
+struct RunFolder {
+  std::string path;
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
 Host& TheHost() {
+  static RunFolder folder;
   static std::optional<Host> host;
   if (!host) {
     log::SetPrintedLevel(log::Level::Error);
-    std::string folder = (std::filesystem::temp_directory_path() / "marigold-fuzz-XXXXXX").string();
-    if (!mkdtemp(folder.data())) Fail("cannot make a data folder");
+    folder.path = (std::filesystem::temp_directory_path() / "marigold-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.path.data())) Fail("cannot make a data folder");
     HostOptions options;
-    options.dataFolder = folder;
+    options.dataFolder = folder.path;
     options.flushWrites = false;
     options.seed = 1;
     host.emplace(options);

@@ -5,6 +5,7 @@
 
 #include "core/helpers/tool_helper.h"
 #include "core/records/number_text.h"
+#include "engine/base/log.h"
 
 namespace mg {
 namespace {
@@ -13,6 +14,37 @@ namespace {
 std::array<ItemList*, 5> ItemLists(GameData& data) {
   return {&data.IIDOnBoard, &data.IIDOnBoard1, &data.IIDInInventory, &data.IIDInInventory1,
           &data.ListItemInQueue};
+}
+
+// A damaged save may put two items on one cell, or one off the board. The board shows the first item of a
+// cell and sends the others to the queue, but only once it opens; until then every other screen would count
+// both. The load does the same at once, so that nothing is lost and no cell holds two.
+void QueueDisplacedItems(GameData& data) {
+  for (ItemList* board : {&data.IIDOnBoard, &data.IIDOnBoard1}) {
+    std::vector<Point> taken;
+    ItemList kept;
+    for (ItemPtr& item : *board) {
+      if (item->Point.IsOnGrid() && std::ranges::find(taken, item->Point) == taken.end()) {
+        taken.push_back(item->Point);
+        kept.push_back(std::move(item));
+      } else {
+        log::Warning("The item {} finds the cell {} taken or missing, and waits in the queue", item->ID,
+                     item->Point.ToString());
+        data.ListItemInQueue.push_back(std::move(item));
+      }
+    }
+    *board = std::move(kept);
+  }
+}
+
+// No amount of a currency is below zero; a save that says otherwise is damaged, and would let the player
+// spend into debt or show a negative count.
+void ClearNegativeAmounts(GameData& data) {
+  for (Collectible& currency : data.collectibles) {
+    if (currency.amount >= 0) continue;
+    log::Warning("The save holds {} of the currency {}; it loads as 0", currency.amount, currency.id);
+    currency.amount = 0;
+  }
 }
 
 }  // namespace
@@ -28,6 +60,8 @@ GameData GameDataFromJson(std::string_view text) {
   // A null in one of these lists stands for nothing, and the game follows their entries unchecked.
   for (ItemList* items : ItemLists(data)) std::erase(*items, nullptr);
   std::erase(data.ListCurrentDailyTasks, nullptr);
+  QueueDisplacedItems(data);
+  ClearNegativeAmounts(data);
   return data;
 }
 

@@ -92,7 +92,8 @@ struct GameData {
 
 // The record as plain JSON text, as the save files and the cloud copy hold it.
 std::string GameDataToJson(const GameData& data);
-// Throws when the text is not a save.
+// Throws when the text is not a save. Mends what a damaged save may hold: null items are dropped, an item
+// whose cell is taken or off the board joins the queue, and a negative currency amount reads as 0.
 GameData GameDataFromJson(std::string_view text);
 // After the clock was set back, the record's stamps lie in the future, and each timer that counts from one
 // would run until the clock caught up with it, a year if need be. This moves them to `now`, so that every

@@ -1,8 +1,10 @@
 #include "services/api/gift_code.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/data/data_controller.h"
+#include "core/rewards/pay_rewards.h"
 #include "engine/text/localization.h"
 
 namespace mg {
@@ -10,6 +12,8 @@ namespace {
 
 // Items are paid one by one, and most of them join the queue in the save.
 constexpr int kMostOfOneItem = 1000;
+// Far more than the dearest pack in the shop pays of any currency; a gift beyond it is a fault on the server.
+constexpr int kMostOfOneCurrency = 100000;
 
 // The kind of `result` depends on this.
 struct ReplyCode {
@@ -17,12 +21,23 @@ struct ReplyCode {
   RECORD(code)
 };
 
-bool CanPay(const KeyValue& entry) {
-  const int amount = TryParseInt(entry.Value).value_or(0);
-  if (amount <= 0) return false;
-  const std::string& key = entry.Key;
-  if (key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy) return true;
-  return amount <= kMostOfOneItem && Data().GetItemDataBase(key);
+bool IsCurrencyWord(std::string_view key) {
+  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
+}
+
+// The gift is weighed whole, so that a key repeated over several entries pays no more than one entry may.
+bool CanPay(const RewardList& items) {
+  std::map<std::string, long long, std::less<>> totals;
+  for (const KeyValue& entry : items) {
+    const int amount = TryParseInt(entry.Value).value_or(0);
+    if (amount <= 0) return false;
+    totals[entry.Key] += amount;
+  }
+  return std::ranges::all_of(totals, [](const auto& total) {
+    const auto& [key, amount] = total;
+    if (IsCurrencyWord(key)) return amount <= kMostOfOneCurrency;
+    return amount <= kMostOfOneItem && Data().GetItemDataBase(key);
+  });
 }
 
 }  // namespace
@@ -33,7 +48,7 @@ std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply) {
       std::string reason = FromJson<GiftCodeResponse>(reply).result;
       if (!reason.empty()) return reason;
     } else if (Pack gift = FromJson<GiftCodeSuccess>(reply).result.gift; !gift.Items.empty()) {
-      if (std::ranges::all_of(gift.Items, CanPay)) return gift;
+      if (CanPay(gift.Items)) return gift;
       return Loc("txt_gift_code_unpayable");
     }
   } catch (const JsonError& error) {
@@ -41,5 +56,7 @@ std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply) {
   }
   return Loc("txt_server_error");
 }
+
+std::vector<PaidReward> PayGiftCode(const Pack& gift) { return PayRewards(gift.Items, {.place = "gift"}); }
 
 }  // namespace mg

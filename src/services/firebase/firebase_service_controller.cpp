@@ -112,7 +112,8 @@ bool FirebaseServiceController::IsTestDevice() const {
 
 int FirebaseServiceController::GetNumberMaxShowAds() const {
   const auto lowBits = static_cast<int32_t>(TryParseLong(RemoteText("Time_Show_Ads")).value_or(0));
-  return lowBits == 0 ? kDefaultAdInterval : lowBits;
+  // A wait of no time, or less, would show an interstitial at every chance.
+  return lowBits <= 0 ? kDefaultAdInterval : lowBits;
 }
 
 bool FirebaseServiceController::GetEnableGiftCodeIOS() const {

@@ -3,7 +3,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/records/pack.h"
-#include "core/rewards/pay_rewards.h"
 #include "engine/scene/state_machine.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/text_field.h"
 #include "meta/rewards/reward_panel_controller.h"
 #include "services/api/api_controller.h"
+#include "services/api/gift_code.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
@@ -41,8 +41,7 @@ void GiftCodePanel::OnRedeemFailed(const std::string& message) {
 }
 
 void GiftCodePanel::PayGift(const Pack& pack) {
-  // Coin, gem and energy items pay what their level is worth; any other item waits for room on the board.
-  PayRewards(pack.Items, {.place = "gift"});
+  PayGiftCode(pack);
   Data().SaveData(true);
   RewardPanelController::Spawn(pack);
 }
