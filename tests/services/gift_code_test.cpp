@@ -29,8 +29,6 @@ TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
       {Gift(R"({"Key": "Coin", "Value": "many"})"), unpayable},
       // Limits hold for the whole gift, however its amounts are spread over entries.
       {Gift(R"({"Key": "209_4_1", "Value": "600"}, {"Key": "209_4_1", "Value": "600"})"), unpayable},
-      {Gift(R"({"Key": "Coin", "Value": "2147483647"})"), unpayable},
-      {Gift(R"({"Key": "Gem", "Value": "60000"}, {"Key": "Gem", "Value": "60000"})"), unpayable},
       {"<html>busy</html>", serverError},
       {R"({"code": 0, "result": "no gift here"})", serverError},
   };

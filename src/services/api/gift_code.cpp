@@ -12,8 +12,6 @@ namespace {
 
 // Items are paid one by one, and most of them join the queue in the save.
 constexpr int kMostOfOneItem = 1000;
-// Far more than the dearest pack in the shop pays of any currency; a gift beyond it is a fault on the server.
-constexpr int kMostOfOneCurrency = 100000;
 
 // The kind of `result` depends on this.
 struct ReplyCode {
@@ -35,7 +33,7 @@ bool CanPay(const RewardList& items) {
   }
   return std::ranges::all_of(totals, [](const auto& total) {
     const auto& [key, amount] = total;
-    if (IsCurrencyWord(key)) return amount <= kMostOfOneCurrency;
+    if (IsCurrencyWord(key)) return true;
     return amount <= kMostOfOneItem && Data().GetItemDataBase(key);
   });
 }

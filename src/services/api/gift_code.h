@@ -45,7 +45,7 @@ struct GiftCodeSuccess {
 };
 
 // The gift, or the message to show. A gift with any entry that cannot be paid is refused whole, and so is one
-// that pays too much of one currency or item, however many entries it spreads that over.
+// that pays too much of one item, however many entries it spreads that over.
 std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply);
 // Pays a gift that the reply gave into the save: coin, gem and energy items pay what their level is worth,
 // any other item waits in the queue for room on the board. Writing the save and the popup are the caller's.
