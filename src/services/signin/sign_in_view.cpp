@@ -16,6 +16,7 @@ using theme::Tone;
 constexpr Vec2 kSize{900, 1040};
 constexpr Vec2 kWide{640, 124};
 constexpr float kTextWidth = 760;
+constexpr float kRewardIcon = 110;
 
 // Posy in a round frame, above what the state says.
 void AddPortrait(Node& state, std::string_view portrait) {
@@ -64,7 +65,11 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
   Node& ask = machine.AddState("LoginState");
   AddPortrait(ask, "npc_posy");
   AddLine(ask, Key("txt_login_pitch"), 510);
-  theme::Amount(ask, "icon_Gem", Key("txt_login_gift")).node().Parent()->Anchor(anchor::kTop).At(0, 650);
+  theme::Amount(ask, "icon_Gem", Key("txt_login_gift"), theme::kHeading, kRewardIcon)
+      .node()
+      .Parent()
+      ->Anchor(anchor::kTop)
+      .At(0, 650);
   AddAction(ask, "LoginFacebook", Key("txt_login_facebook"), Tone::Blue, 70)
       .OnClick(panel, &LoginPanelController::OnClickFacebookLogin);
   // Hidden on this platform; where it shows, it stands above the other.
@@ -88,7 +93,8 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
   Node& fresh = machine.AddState("NewAccountState");
   AddPortrait(fresh, "npc_posy_happy");
   AddLine(fresh, Key("txt_login_new_account"), 510);
-  theme::Amount(fresh, "icon_Gem", fmt::format("{}", LoginPanelController::kWelcomeGems))
+  theme::Amount(fresh, "icon_Gem", fmt::format("{}", LoginPanelController::kWelcomeGems),
+                theme::kHeading.Sized(64), kRewardIcon)
       .node()
       .Parent()
       ->Anchor(anchor::kTop)

@@ -90,8 +90,10 @@ Label& Write(Node& parent, Text text, TextStyle style = kBody, Vec2 box = Vec2(0
 Label& Ribbon(Node& parent, Text text, Vec2 size);
 // A dark pill with a clock, for countdowns. The label's parent is the pill.
 Label& TimerPill(Node& parent, float width = 200);
-// An icon and an amount, side by side. The label's parent holds both.
-Label& Amount(Node& parent, std::string_view icon, Text amount, TextStyle style = kHeading);
+// An icon and an amount, side by side. The label's parent holds both. The icon is as tall as a line of the
+// text unless `iconSize` says otherwise, as for a reward.
+Label& Amount(Node& parent, std::string_view icon, Text amount, TextStyle style = kHeading,
+              float iconSize = 0);
 // A bar whose `fillAmount` the caller sets. The image's parent is the track.
 Image& ProgressBar(Node& parent, Vec2 size, std::string_view fill = "bar_fill");
 // A gently beating red mark on the parent's top right corner, hidden at first.

@@ -51,12 +51,12 @@ Label& TimerPill(Node& parent, float width) {
   return label;
 }
 
-Label& Amount(Node& parent, std::string_view icon, Text amount, TextStyle style) {
-  const float height = style.size * 1.4f;
+Label& Amount(Node& parent, std::string_view icon, Text amount, TextStyle style, float iconSize) {
+  const float line = style.size * 1.4f, height = std::max(line, iconSize);
   Node& row = parent.AddChild("Amount").Sized(0, height);
   row.Add<LinearLayout>(Axis::Horizontal, style.size * 0.2f).fitsContent = true;
-  Picture(row, icon, Vec2(height));
-  Label& label = Write(row, std::move(amount), style, {0, height});
+  Picture(row, icon, Vec2(iconSize > 0 ? iconSize : line));
+  Label& label = Write(row, std::move(amount), style, {0, line});
   label.grow = Label::Grow::Width;
   return label;
 }
