@@ -24,9 +24,6 @@ constexpr float kWidth = 920;
 constexpr float kInnerWidth = 810;
 constexpr float kGap = 18;
 constexpr float kButtonHeight = 120;
-constexpr float kButtonSide = 20;  // The margin of a button's text and icon from its sides.
-constexpr float kShadow = 5;
-constexpr float kLineHeight = 1.35f;  // Of the text's size.
 
 // Keeps a popup as tall as the column in its body, which grows and shrinks with the rows that are shown.
 class HugsColumn : public Component {
@@ -120,11 +117,7 @@ void AddMenu(Node& column, Panel& panel) {
     Button& button = theme::PriceButton(grid, std::move(name), icon, Key(key), Tone::Cream,
                                         {kInnerWidth / 2, kButtonHeight});
     button.label->style.size = 38;
-    // Room for one line, which shrinks to fit rather than wrapping beside the icon. The face's lower edge is
-    // its shadow, so the line sits a little above the middle.
-    const float spare = kButtonHeight - button.label->style.size * kLineHeight;
-    button.label->node().Parent()->Fill({kButtonSide, spare / 2 - kShadow, kButtonSide, spare / 2 + kShadow});
-    return button.OnClick(panel, handler).node();
+    return theme::OnOneLine(button).OnClick(panel, handler).node();
   };
   add("Language", "ui_language", "txt_language", &Panel::OnClickLanguageBtn);
   panel.btnGiftCode = add("GiftCode", "ui_ticket", "txt_setting_gift_code", &Panel::OnClickGiftCode);

@@ -109,6 +109,8 @@ Button& TextButton(Node& parent, std::string name, Text text, Tone tone = Tone::
 // An icon before the text: a price, or "ui_video" for a rewarded video.
 Button& PriceButton(Node& parent, std::string name, std::string_view icon, Text text, Tone tone = Tone::Green,
                     Vec2 size = kButtonSize);
+// Gives a text or price button's text room for one line, which shrinks to fit rather than wrapping.
+Button& OnOneLine(Button& button);
 // Nothing but a picture.
 Button& IconButton(Node& parent, std::string name, std::string_view sprite, Vec2 size = Vec2(0));
 // A card with an icon above a caption, like those in the corners of the two main screens.

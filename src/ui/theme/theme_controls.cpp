@@ -24,6 +24,7 @@ constexpr ToneLook kTones[] = {{"button_green", kDeepGreen},
 
 // The room for what is written on a button, clear of its edge and its lip.
 constexpr Insets kButtonMargins{20, 4, 20, 14};
+constexpr float kLineHeight = 1.35f;  // Of the text's size.
 
 // Keeps an icon and a label centred as a pair, and lets the label shrink when the pair is too wide.
 class IconBeforeLabel : public Component {
@@ -81,6 +82,16 @@ Button& PriceButton(Node& parent, std::string name, std::string_view icon, Text 
   auto& pair = content.Add<IconBeforeLabel>();
   pair.icon = button.icon->node();
   pair.label = button.label;
+  return button;
+}
+
+Button& OnOneLine(Button& button) {
+  const float spare =
+      button.node().size.y - kButtonMargins.Total().y - button.label->style.size * kLineHeight;
+  Insets margins = kButtonMargins;
+  margins.top += spare / 2;
+  margins.bottom += spare / 2;
+  button.label->node().Parent()->Fill(margins);
   return button;
 }
 
