@@ -61,11 +61,14 @@ TEST_F(BusTest, CallsTheNewestFirstAndSurvivesChangesDuringASend) {
   EXPECT_EQ(FindObjects<MessageManager>().size(), 1u);
 }
 
-TEST_F(BusTest, AReceiversFailureEndsTheSendAndReachesTheSender) {
+TEST_F(BusTest, AReceiversFailureIsLoggedAndTheOthersStillHear) {
   Subscribe(Make('a'), {Msg::OnGainExp});
   Subscribe(Make('b', [](Probe&) { Message{}.As<SkinChange>(); }), {Msg::OnGainExp});
-  EXPECT_THROW(Send(), std::bad_variant_access);
-  EXPECT_EQ(Calls(), "b");
+  Subscribe(Make('c'), {Msg::OnGainExp});
+  EXPECT_EQ(Send(), "cba");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(Send(), "cba");
+  EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(BusTest, DelayedMessagesWaitInGameTime) {

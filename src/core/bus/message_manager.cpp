@@ -1,5 +1,8 @@
 #include "core/bus/message_manager.h"
 
+#include <typeinfo>
+
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 
 namespace mg {
@@ -17,7 +20,10 @@ void MessageManager::RemoveSubcriber(VoskMessageType type, const IMessageHandle&
 }
 
 void MessageManager::SendMessage(const Message& message) {
-  subcribers[message.type].NewestFirst([&](IMessageHandle& receiver) { receiver.Handle(message); });
+  // One receiver's failure is its own: the others still hear of the news.
+  subcribers[message.type].NewestFirst([&](IMessageHandle& receiver) {
+    log::Guarded(typeid(receiver).name(), [&] { receiver.Handle(message); });
+  });
 }
 
 void MessageManager::SendMessageWithDelay(Message message, float delay) {

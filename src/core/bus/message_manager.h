@@ -1,6 +1,6 @@
 // The message bus. A send calls the receivers of its type at once, the last subscribed first; a receiver's
-// exception ends the send and reaches the sender. Receivers are held weakly: one that is destroyed is never
-// called and need not unsubscribe.
+// exception is logged and ends its own handling, and the others are still called. Receivers are held weakly:
+// one that is destroyed is never called and need not unsubscribe.
 //
 //   Subscribe(*this, {Msg::OnDataChange, Msg::OnItemMerged});
 //   Broadcast(Msg::OnItemMerged, ItemEvent{item->ID});
