@@ -45,6 +45,71 @@ TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
   }
 }
 
+// Each number that the save keeps as text is read once, at load: an entry that does not read goes, with a
+// warning, and every other entry of its list stays.
+TEST_F(RecordsTest, ASaveDropsEveryEntryWhoseNumberDoesNotRead) {
+  const struct {
+    const char* json;
+    std::function<size_t(const GameData&)> left;
+  } cases[] = {
+      {R"({"CurrentUnlockItemLevel": [{"Key": "abc", "Value": "x"}, {"Key": "1", "Value": "y"},
+                                      {"Key": "2", "Value": "3"}]})",
+       [](const GameData& data) { return data.CurrentUnlockItemLevel.size(); }},
+      {R"({"ListDailyMission": [{"Key": "word", "Value": "0"}, {"Key": "1", "Value": "1.5"},
+                                {"Key": "2", "Value": "-1"}]})",
+       [](const GameData& data) { return data.ListDailyMission.size(); }},
+      {R"({"ListTimeStamp": [{"Key": "pack", "Value": "soon"}, {"Key": "shop", "Value": "1e999"},
+                             {"Key": "gift", "Value": "857210400.5"}]})",
+       [](const GameData& data) { return data.ListTimeStamp.size(); }},
+      {R"({"ListIAP": [{"Key": "pack", "Value": "many"}, {"Key": "box", "Value": "99999999999"},
+                       {"Key": "gems", "Value": "2"}]})",
+       [](const GameData& data) { return data.ListIAP.size(); }},
+      {R"({"ListIAPDaily": [{"Key": "pack", "Value": ""}, {"Key": "x", "Value": "1.0"}, {"Key": "gems", "Value": "1"}]})",
+       [](const GameData& data) { return data.ListIAPDaily.size(); }},
+      {R"({"ListCurrentDailyTasks": [{"Key": "0_1_1", "Value": "noon"}, {"Key": "0_1_2", "Value": "nan"},
+                                     {"Key": "0_1_3", "Value": "857210400"}]})",
+       [](const GameData& data) { return data.ListCurrentDailyTasks.size(); }},
+      {R"({"ListItemInQueue": [{"ID": "1_1_1", "DropItemPoint": [{"Key": "a", "Value": "b"}, {"Key": "c", "Value": "?"},
+                                                               {"Key": "d", "Value": "2"}]}]})",
+       [](const GameData& data) { return data.ListItemInQueue.at(0)->DropItemPoint.size(); }},
+      {R"({"IIDInInventory": [{"ID": "1_1_1", "SubTypeDropPoint": [{"Key": "a", "Value": "1 2"}, {"Key": "c", "Value": "0x1"},
+                                                                 {"Key": "d", "Value": "2"}]}]})",
+       [](const GameData& data) { return data.IIDInInventory.at(0)->SubTypeDropPoint.size(); }},
+  };
+  for (const auto& [json, left] : cases) {
+    SCOPED_TRACE(json);
+    int warnings = 0;
+    const log::Listener listener(
+        [&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; });
+    EXPECT_EQ(left(GameDataFromJson(json)), 1u);
+    EXPECT_EQ(warnings, 2);
+  }
+}
+
+// The screens make a node for each slot and a card for each order, so the load holds both to what a game can
+// have: the slots gems buy and packs grant, and each task once.
+TEST_F(RecordsTest, ASaveIsHeldToTheSlotsAGameCanHaveAndToEachTaskOnce) {
+  const struct {
+    int slots, granted, loadedSlots, loadedGranted;
+  } cases[] = {{1000000, 0, 32, 0},
+               {2147483647, 2147483647, 1032, 1000},
+               {40, 10, 40, 10},
+               {-2, -5, -2, -5},
+               {3, 0, 3, 0}};
+  for (const auto& [slots, granted, loadedSlots, loadedGranted] : cases) {
+    SCOPED_TRACE(testing::Message() << slots << " slots, " << granted << " granted");
+    const GameData data = GameDataFromJson(
+        fmt::format(R"({{"InventorySlot": {}, "InventorySlotBought": {}}})", slots, granted));
+    EXPECT_EQ(data.InventorySlot, loadedSlots);
+    EXPECT_EQ(data.InventorySlotBought, loadedGranted);
+  }
+  std::vector<std::string> tasks(5000, "0_1_1");
+  tasks.insert(tasks.begin() + 1, "0_1_2");
+  GameData data;
+  data.CurrentTasks = tasks;
+  EXPECT_THAT(GameDataFromJson(GameDataToJson(data)).CurrentTasks, ElementsAre("0_1_1", "0_1_2"));
+}
+
 TEST_F(RecordsTest, StockRefillsByWholePeriods) {
   const ItemDataBase row{.MaxStackSubType = 3,
                          .DropPerStackSubType = 2,

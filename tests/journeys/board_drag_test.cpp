@@ -47,6 +47,25 @@ TEST_F(BoardDragJourney, MovesSwapsAndMergesAndFindsItTheSameAfterARestart) {
   ExpectBoardMatchesSave();
 }
 
+// A record of the highest levels with an entry that does not read, whether it came from the save (which
+// drops it at load) or is in memory: the merge happens whole, and the board still matches the save.
+TEST_F(BoardDragJourney, AMergeIsWholeWhateverTheRecordOfLevelsHolds) {
+  Put("0_0", "2_1_1");
+  Put("1_0", "2_1_1");
+  Put("2_0", "2_1_2");
+  Put("3_0", "2_1_2");
+  save.CurrentUnlockItemLevel = {{"abc", "x"}, {"2", "2"}};
+  OpenBoard();
+  EXPECT_THAT(Saved().CurrentUnlockItemLevel, testing::ElementsAre(KeyValue{"2", "2"}));
+  Move("0_0", "1_0");
+  Saved().CurrentUnlockItemLevel.insert(Saved().CurrentUnlockItemLevel.begin(), {"2", "y"});
+  Move("2_0", "3_0");
+  EXPECT_EQ(IdAt("1_0"), "2_1_2");
+  EXPECT_EQ(IdAt("3_0"), "2_1_3");
+  EXPECT_EQ(Board().GetCurrentUnlockItemLevel(2), 3);
+  ExpectBoardMatchesSave();
+}
+
 TEST_F(BoardDragJourney, TheItemStaysUnderTheFingerAndGoesHomeWhenTheDragComesToNothing) {
   Put("2_2", "2_1_1");
   Put("5_2", "3_1_1", SEAL_CARTON);

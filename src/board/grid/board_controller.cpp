@@ -39,16 +39,19 @@ void BoardController::AddIngameItemData(ItemPtr iid) {
   if (iid->ITEM_STATUS != ITEM_STATUS::NONE || RecordLevelReached(*iid)) CountAddition();
 }
 
-// True when the item is the first of its chain.
+// True when the item is the first of its chain. It runs in the middle of a merge, with one item's record
+// already gone, so it throws on nothing: an entry that does not read counts for no chain.
 bool BoardController::RecordLevelReached(const IngameItemData& item) {
   const ItemDataBase* row = Data().GetItemDataBase(item.ID);
   if (!row) return false;
-  const auto chain = std::ranges::find(*CurrentUnlockItemLevel, row->ItemTypeID, &KeyValue::GetKeyToInt);
+  const auto chain = std::ranges::find_if(*CurrentUnlockItemLevel, [&](const KeyValue& entry) {
+    return TryParseInt(entry.Key) == row->ItemTypeID;
+  });
   if (chain == CurrentUnlockItemLevel->end()) {
     CurrentUnlockItemLevel->push_back({std::to_string(row->ItemTypeID), std::to_string(row->ItemLevel)});
     return true;
   }
-  if (chain->GetValueToInt() < row->ItemLevel) chain->SetValue(row->ItemLevel);
+  if (TryParseInt(chain->Value).value_or(0) < row->ItemLevel) chain->SetValue(row->ItemLevel);
   return false;
 }
 

@@ -16,8 +16,6 @@
 namespace mg {
 namespace {
 
-// Not counting those that packs grant.
-constexpr int kMaxOwnSlots = 32;
 constexpr int kOrderInfoTutorialLevel = 3;
 constexpr double kCloseSeconds = 0.5;
 
@@ -83,7 +81,7 @@ std::optional<int> InventoryPanelController::NextSlotPrice() {
   const GameData& save = Data().GetGameData();
   const auto prices = ParseShippedTable<std::vector<int>>("Buy_Slot");
   const int own = save.InventorySlot - save.InventorySlotBought;
-  if (own < 0 || own >= kMaxOwnSlots || own >= std::ssize(prices)) return std::nullopt;
+  if (own < 0 || own >= GameData::kMostOwnSlots || own >= std::ssize(prices)) return std::nullopt;
   return prices[own];
 }
 

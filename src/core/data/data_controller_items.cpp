@@ -48,7 +48,7 @@ const ItemType8Config* DataController::GetType8Config(const std::string& itemID)
 
 int DataController::GetCurrentUnlockItemLevel(int ID) const {
   for (const KeyValue& chain : gameData.CurrentUnlockItemLevel) {
-    if (chain.GetKeyToInt() == ID) return chain.GetValueToInt();
+    if (TryParseInt(chain.Key) == ID) return TryParseInt(chain.Value).value_or(0);
   }
   return 0;
 }

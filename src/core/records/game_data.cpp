@@ -47,6 +47,65 @@ void ClearNegativeAmounts(GameData& data) {
   }
 }
 
+// The counts and stamps that the save keeps as text are read wherever they are used, and an entry that is
+// not a number would throw there at every use, in the middle of a player's action. So each is read once
+// here, and one that does not read goes, as the other repairs do.
+using Reads = bool (*)(const KeyValue&);
+
+bool KeyAndValueAreInts(const KeyValue& entry) { return TryParseInt(entry.Key) && TryParseInt(entry.Value); }
+bool ValueIsInt(const KeyValue& entry) { return TryParseInt(entry.Value).has_value(); }
+bool ValueIsNumber(const KeyValue& entry) { return TryParseDouble(entry.Value).has_value(); }
+
+bool Unreadable(const KeyValue& entry, Reads reads, std::string_view list) {
+  if (reads(entry)) return false;
+  log::Warning("The save's {} holds \"{}\": \"{}\", which does not read as a number; it is dropped", list,
+               entry.Key, entry.Value);
+  return true;
+}
+
+void DropUnreadable(std::vector<KeyValue>& entries, Reads reads, std::string_view list) {
+  std::erase_if(entries, [&](const KeyValue& entry) { return Unreadable(entry, reads, list); });
+}
+
+void DropUnreadableNumbers(GameData& data) {
+  DropUnreadable(data.CurrentUnlockItemLevel, KeyAndValueAreInts, "CurrentUnlockItemLevel");
+  DropUnreadable(data.ListDailyMission, KeyAndValueAreInts, "ListDailyMission");
+  DropUnreadable(data.ListTimeStamp, ValueIsNumber, "ListTimeStamp");
+  DropUnreadable(data.ListIAP, ValueIsInt, "ListIAP");
+  DropUnreadable(data.ListIAPDaily, ValueIsInt, "ListIAPDaily");
+  std::erase_if(data.ListCurrentDailyTasks, [](const HeldOrder& order) {
+    return Unreadable(*order, ValueIsNumber, "ListCurrentDailyTasks");
+  });
+  for (ItemList* items : ItemLists(data)) {
+    for (const ItemPtr& item : *items) {
+      DropUnreadable(item->DropItemPoint, ValueIsInt, "DropItemPoint");
+      DropUnreadable(item->SubTypeDropPoint, ValueIsInt, "SubTypeDropPoint");
+    }
+  }
+}
+
+// What the screens make one node or one row for has the bounds of the game: the slots that gems buy and
+// that packs grant, and one order for each task.
+void ClampToNaturalBounds(GameData& data) {
+  const int granted = std::min(data.InventorySlotBought, GameData::kMostGrantedSlots);
+  const int slots = std::min(data.InventorySlot, std::max(granted, 0) + GameData::kMostOwnSlots);
+  if (slots != data.InventorySlot || granted != data.InventorySlotBought) {
+    log::Warning("The save holds {} inventory slots, {} of them granted; it loads with {} and {}",
+                 data.InventorySlot, data.InventorySlotBought, slots, granted);
+    data.InventorySlot = slots;
+    data.InventorySlotBought = granted;
+  }
+  std::vector<std::string> tasks;
+  for (std::string& task : data.CurrentTasks) {
+    if (std::ranges::find(tasks, task) == tasks.end()) tasks.push_back(std::move(task));
+  }
+  if (tasks.size() != data.CurrentTasks.size()) {
+    log::Warning("The save holds {} current tasks, of which {} differ", data.CurrentTasks.size(),
+                 tasks.size());
+  }
+  data.CurrentTasks = std::move(tasks);
+}
+
 }  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
@@ -62,6 +121,8 @@ GameData GameDataFromJson(std::string_view text) {
   std::erase(data.ListCurrentDailyTasks, nullptr);
   QueueDisplacedItems(data);
   ClearNegativeAmounts(data);
+  DropUnreadableNumbers(data);
+  ClampToNaturalBounds(data);
   return data;
 }
 

@@ -33,6 +33,9 @@ struct GameData {
   static constexpr int MAX_ENERGY = 100;
   // In the stamps and durations that default to it: nothing is running.
   static constexpr int kNone = -1;
+  // Inventory slots: those that gems buy, one price each in "Buy_Slot", and far more than packs grant.
+  static constexpr int kMostOwnSlots = 32;
+  static constexpr int kMostGrantedSlots = 1000;
 
   ItemList IIDOnBoard;
   ItemList IIDOnBoard1;
@@ -93,7 +96,9 @@ struct GameData {
 // The record as plain JSON text, as the save files and the cloud copy hold it.
 std::string GameDataToJson(const GameData& data);
 // Throws when the text is not a save. Mends what a damaged save may hold: null items are dropped, an item
-// whose cell is taken or off the board joins the queue, and a negative currency amount reads as 0.
+// whose cell is taken or off the board joins the queue, a negative currency amount reads as 0, an entry
+// whose number does not read is dropped, the inventory slots are held to their bounds and a task is current
+// once.
 GameData GameDataFromJson(std::string_view text);
 // After the clock was set back, the record's stamps lie in the future, and each timer that counts from one
 // would run until the clock caught up with it, a year if need be. This moves them to `now`, so that every
