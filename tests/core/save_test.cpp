@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "core/clock/global_timer.h"
 #include "core/data/save_file.h"
 #include "core/helpers/tool_helper.h"
 #include "core/helpers/utils.h"
@@ -202,6 +203,62 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
   Launch();
   EXPECT_LE(Data().GetInfinityEnergyRemain(), 0);
   EXPECT_NEAR(Data().GetTimeStamp("pack"), now, 1) << "a stamp in the past stays";
+}
+
+// Every road that puts a whole record in place does to it what the load does: a stamp in the future comes
+// back to now, time away pays its energy, and the record's own SaveTime, not the moment it was put in place,
+// tells whether a new day has begun.
+TEST_F(SaveTest, EveryRoadThatPutsARecordInPlaceDoesWhatTheLoadDoes) {
+  Launch();
+  Place("9_2_1");
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  GameData record = GameDataFromJson(GameDataToJson(Save()));
+  record.SaveTime = now - kSecondsPerDay;
+  record.BuyEnergyByGem = 3;
+  record.ListIAPDaily = {{"pack", "1"}};
+  record.EnergyTimeStamp = now - 1000;
+  for (ItemPtr& item : record.IIDOnBoard) item->DropItemTimeStamp = now + 30 * kSecondsPerDay;
+  const auto energy = std::ranges::find(record.collectibles, currency_id::kEnergy, &Collectible::id);
+  ASSERT_NE(energy, record.collectibles.end());
+  energy->amount = 40;
+  const std::string saved = SaveFile::Encode(record);
+  const auto removeSave = [this] { std::filesystem::remove(folder.Path() + "/data.dat"); };
+
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"load", [&] { Kill(), folder.Write("data.dat", saved), Launch(); }},
+      {"backup, the save missing",
+       [&] { Kill(), removeSave(), folder.Write("dataBackUp.dat", saved), Launch(); }},
+      {"backup, the save damaged",
+       [&] { Kill(), folder.Write("data.dat", "rubbish"), folder.Write("dataBackUp.dat", saved), Launch(); }},
+      {"cloud", [&] { Data().AdoptRecord(SaveFile::Decode(saved)); }},
+      {"developer", [&] { OverlayAsset("data.dat", saved), Data().OnResetLevel91(); }},
+  };
+  for (const auto& [road, putInPlace] : roads) {
+    SCOPED_TRACE(road);
+    putInPlace();
+    EXPECT_EQ(Save().BuyEnergyByGem, 0);
+    EXPECT_FALSE(Data().IsBuyIAPDailyPack("pack"));
+    EXPECT_EQ(Data().Energy(), 48);
+    ASSERT_FALSE(Save().IIDOnBoard.empty());
+    for (const ItemPtr& item : Save().IIDOnBoard) EXPECT_LE(item->DropItemTimeStamp, now + 60);
+  }
+}
+
+// A number of the save that does not read is dropped at load, before anything uses it, so the game plays on
+// and the backup that the load writes holds the mended record.
+TEST_F(SaveTest, ANumberThatDoesNotReadIsDroppedBeforeTheBackupIsWritten) {
+  Launch();
+  Save().CurrentUnlockItemLevel = {{"abc", "x"}, {"9", "1"}};
+  Save().ListTimeStamp = {{"pack", "soon"}};
+  Data().SaveData();
+  Kill();
+  Launch();
+  EXPECT_THAT(Save().CurrentUnlockItemLevel, ElementsAre(KeyValue{"9", "1"}));
+  EXPECT_EQ(Data().GetTimeStamp("pack"), GameNow());
+  EXPECT_EQ(Data().GetCurrentUnlockItemLevel(9), 1);
+  const GameData backUp = SaveFile::Decode(kBackUpFile.ReadRaw());
+  EXPECT_THAT(backUp.CurrentUnlockItemLevel, ElementsAre(KeyValue{"9", "1"}));
+  EXPECT_TRUE(backUp.ListTimeStamp.empty());
 }
 
 TEST_F(SaveTest, TheLoadMendsTasksAndBoards) {

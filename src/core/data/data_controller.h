@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace mg {
 
 class GameTables;
+class SaveFile;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -48,9 +50,14 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadData(bool loadSceneDeco);
   void PrepareGameData();
   void LoadLocalData();
-  void CheckDataValid();
+  // Whether a save that was read may be played; one that may not is set aside.
+  bool CheckDataValid(const GameData& saved);
   void ResetGameDataFromBackUp();
   void ResetData();
+  // Makes a whole record the player's as the load does, whichever road it comes by: stamps in the future are
+  // brought back, time away pays its energy, its tasks become current, and its own SaveTime tells whether a
+  // new day has begun. Writes nothing.
+  void PutInPlace(GameData record);
   // Takes a record from elsewhere, such as the cloud, in place of the player's, and writes it.
   void AdoptRecord(GameData record);
   // The developer's jump to the prepared save.
@@ -163,8 +170,10 @@ class DataController : public Singleton<DataController>, public ITimer {
   void SaveOnLeaving();
   // For a record that may be of a lower level than the one it replaces.
   void SaveAsFreshStart();
-  void ReadSave();
-  void ResumeSavedGame();
+  // Null when there is no save or it cannot be read, which is then set aside.
+  std::optional<GameData> ReadSave();
+  // False, with the file set aside, when the record cannot be put in place.
+  bool TryPutInPlace(GameData record, const SaveFile& from);
   void CatchUpEnergy();
   // One point for each whole period since the stamp, up to the cap. Answers the points added.
   int CreditEnergyPeriods(double now);

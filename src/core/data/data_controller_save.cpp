@@ -98,57 +98,65 @@ void DataController::PrepareGameData() {
 }
 
 void DataController::LoadLocalData() {
-  if (kSaveFile.Exists()) {
-    ReadSave();
-    CatchUpEnergy();
-    CheckDataValid();
-    ResumeSavedGame();
+  std::optional<GameData> saved = ReadSave();
+  if (saved && CheckDataValid(*saved) && TryPutInPlace(std::move(*saved), kSaveFile)) {
+    // Only a record that came through the whole load may stand in for a damaged save later.
+    log::Info("data is Valid");
+    GameData backUp = gameData;
+    backUp.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+    kBackUpFile.Write(backUp);
+    if (KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
   } else {
     ResetGameDataFromBackUp();
   }
   if (gameData.IIDOnBoard1.empty()) gameData.IIDOnBoard1 = GameTables::FirstBoard(1);
-  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow());
   log::Info("Done LoadLocalData");
   isInitData = true;
 }
 
-void DataController::ReadSave() {
+std::optional<GameData> DataController::ReadSave() {
+  if (!kSaveFile.Exists()) return std::nullopt;
   const std::string raw = kSaveFile.ReadRaw();
   try {
-    SetGameData(SaveFile::Decode(raw));
+    return SaveFile::Decode(raw);
   } catch (const JsonError& error) {
     log::Warning("System.Exception :{}", error.what());
     FirebaseServiceController::Instance()->LogErrorDeserializeData(raw, error.what());
     kSaveFile.SetAside();
-    ResetGameDataFromBackUp();
+    return std::nullopt;
   }
 }
 
-void DataController::CheckDataValid() {
-  const bool hasItems = !gameData.IIDOnBoard.empty();
+bool DataController::CheckDataValid(const GameData& saved) {
+  const bool hasItems = !saved.IIDOnBoard.empty();
   if (!hasItems) FirebaseServiceController::Instance()->LogErrorBoard();
-  if (gameData.Level == 0) FirebaseServiceController::Instance()->LogEvent("LevelEqual0");
+  if (saved.Level == 0) FirebaseServiceController::Instance()->LogEvent("LevelEqual0");
+  if (hasItems && saved.Level >= std::max(1, KeptLevel())) return true;
+  log::Warning("data is invalid");
+  kSaveFile.SetAside();
+  return false;
+}
 
-  if (hasItems && gameData.Level >= std::max(1, KeptLevel())) {
-    log::Info("data is Valid");
-    // The record keeps its own time, by which the load tells whether a new day has begun.
-    GameData backUp = gameData;
-    backUp.SaveTime = ToolHelper::ConvertToUnixTimeNow();
-    kBackUpFile.Write(backUp);
-  } else {
-    log::Warning("data is invalid");
-    kSaveFile.SetAside();
-    ResetGameDataFromBackUp();
+bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
+  try {
+    PutInPlace(std::move(record));
+    return true;
+  } catch (const std::exception& error) {
+    log::Error("The game in {} cannot be resumed: {}", from.Name(), error.what());
+    from.SetAside();
+    return false;
   }
 }
 
-void DataController::ResumeSavedGame() {
+void DataController::PutInPlace(GameData record) {
+  SetGameData(std::move(record));
+  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow());
+  CatchUpEnergy();
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
-  if (KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
-
   DailyTasksManager& orders = *DailyTasksManager::Instance();
   orders.SetUpListItemTaskRequiredType();
+  // By the record's own time: the day on which its daily orders, missions and purchases were counted.
   if (ToolHelper::IsPassNextDay(gameData.SaveTime)) {
     StartNewDay();
     return;
@@ -163,14 +171,10 @@ void DataController::ResumeSavedGame() {
 
 void DataController::ResetGameDataFromBackUp() {
   std::optional<GameData> backUp = ReadBackUp();
-  if (!backUp) {
+  if (!backUp || !TryPutInPlace(std::move(*backUp), kBackUpFile)) {
     ResetData();
     return;
   }
-  SetGameData(std::move(*backUp));
-  // Without the rows of its tasks the restored game would show no orders until the next launch.
-  ReSetListGameCurrentTasks();
-  DailyTasksManager::Instance()->SetUpListItemTaskRequiredType();
   SaveAsFreshStart();
 }
 
@@ -194,10 +198,7 @@ void DataController::ResetData() {
 }
 
 void DataController::AdoptRecord(GameData record) {
-  SetGameData(std::move(record));
-  ReSetListGameCurrentTasks();
-  ReCheckGameTask();
-  DailyTasksManager::Instance()->SetUpListItemTaskRequiredType();
+  PutInPlace(std::move(record));
   if (auto decor = DecorationDataController::Instance()) decor->LoadData();
   // The kept level follows the record, so that the next launch does not take it for a damaged one.
   SaveAsFreshStart();
@@ -208,15 +209,13 @@ void DataController::OnResetLevel91() {
   try {
     GameData prepared = SaveFile::Decode(ReadAsset(kPreparedSave).value_or(""));
     if (prepared.IIDOnBoard.empty() || prepared.Level <= 0) throw JsonError("it holds no game");
-    SetGameData(std::move(prepared));
+    PutInPlace(std::move(prepared));
   } catch (const JsonError& error) {
     log::Error("Failed to load file: {}", error.what());
     return;
   }
   log::Info("Use remote");
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
-  ReSetListGameCurrentTasks();
-  ReCheckGameTask();
   SaveAsFreshStart();
   if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset", true, false);
 }
