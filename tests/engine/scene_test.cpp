@@ -99,6 +99,43 @@ TEST_F(SceneTest, ComponentsWakeTogetherAndEndWithTheFrame) {
   EXPECT_THROW(a->Destroy(), NullReference);
 }
 
+// Dooms another node as it goes, as a last callback may.
+class Dooming : public Component {
+ public:
+  Ref<Node> next;
+
+ private:
+  void OnDestroy() override { next->Destroy(); }
+};
+
+// A screen may empty a list of thousands in one frame. All of it goes in one pass, nodes doomed inside doomed
+// ones and nodes doomed by a last callback included, and what stays keeps its order.
+TEST_F(SceneTest, ManyNodesGoAtOnceAndTheOthersKeepTheirOrder) {
+  constexpr int kCount = 20000;
+  Node& list = scene().AddChild("list");
+  for (int i = 0; i < kCount; ++i) list.AddChild(std::to_string(i));
+  const std::vector<Node*> children = list.Children();
+  children[1]->AddChild("inner");
+  children[2]->AddChild("inner").Add<Witness>(journal);
+  children[2]->Child(0).AddChild("deeper");
+  children[4]->Add<Dooming>().next = children[5];
+  RunFrames();
+  Take();
+
+  children[1]->Child(0).Destroy();
+  children[2]->Child(0).Child(0).Destroy();
+  for (int i = 0; i < kCount; i += 2) children[i]->Destroy();
+  RunFrames();
+
+  std::vector<std::string> kept;
+  for (const Node* child : list.Children()) kept.push_back(child->name);
+  ASSERT_EQ(kept.size(), kCount / 2 - 1);
+  EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 3), ElementsAre("1", "3", "7"));
+  EXPECT_EQ(kept.back(), std::to_string(kCount - 1));
+  EXPECT_TRUE(children[1]->Children().empty());
+  EXPECT_THAT(Take(), ElementsAre("innerUpdate", "innerDisable", "innerDestroy"));
+}
+
 TEST_F(SceneTest, AnOwnerMayGoDuringItsOwnHandlerRoutineTweenOrDrag) {
   const Vec2 middle = kReferenceSize / 2.f;
   const std::map<std::string, std::function<void(Actor&)>> ways = {

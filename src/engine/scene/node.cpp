@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <algorithm>
+
 #include "engine/draw/graphic.h"
 #include "engine/scene/stage.h"
 
@@ -168,6 +170,39 @@ std::unique_ptr<Node> Node::Unlink() {
   auto self = std::move(*place);
   parent_->children_.erase(place);
   return self;
+}
+
+// Each parent's list is walked once, however many of its children go; one Unlink each would walk it once a
+// node, and a screen that empties a list of thousands would take minutes.
+void Node::FreeAll(const std::vector<Node*>& nodes) {
+  for (Node* node : nodes) node->freeing_ = true;
+  std::vector<Node*> parents;
+  for (Node* node : nodes) {
+    if (node->parent_ && !node->IsInFreedSubtree()) parents.push_back(node->parent_);
+  }
+  std::ranges::sort(parents);
+  const auto repeated = std::ranges::unique(parents);
+  parents.erase(repeated.begin(), repeated.end());
+  for (Node* parent : parents) {
+    std::vector<std::unique_ptr<Node>> freed;
+    auto& children = parent->children_;
+    auto kept = children.begin();
+    for (auto& child : children) {
+      if (child->freeing_) {
+        freed.push_back(std::move(child));
+      } else {
+        *kept++ = std::move(child);
+      }
+    }
+    children.erase(kept, children.end());
+  }
+}
+
+bool Node::IsInFreedSubtree() const {
+  for (const Node* above = parent_; above; above = above->parent_) {
+    if (above->freeing_) return true;
+  }
+  return false;
 }
 
 // The whole subtree changes state before any callback runs, so callbacks see a consistent tree and are free

@@ -172,6 +172,9 @@ class Node final : public Object {
   void Attach(Component* component);
   void Detach(Component& component);
   std::unique_ptr<Node> Unlink();
+  // Frees these nodes and their subtrees at once.
+  static void FreeAll(const std::vector<Node*>& nodes);
+  bool IsInFreedSubtree() const;
   void UpdateShown();
   void MarkShown(std::vector<Component*>& changed);
   bool Search(const std::function<bool(Component&)>& stop, bool includeHidden) const;
@@ -186,6 +189,7 @@ class Node final : public Object {
   bool active_ = true;
   bool shown_ = true;
   bool doomed_ = false;
+  bool freeing_ = false;
 };
 
 // A template is a function that builds nodes under a parent and returns their main component or node.

@@ -217,9 +217,11 @@ void Stage::DestroyDoomed() {
     for (const auto& component : components) {
       if (component) component->node().Detach(*component);
     }
+    std::vector<Node*> freed;
     for (const auto& node : nodes) {
-      if (node) node->Unlink();
+      if (node) freed.push_back(node.Get());
     }
+    Node::FreeAll(freed);
   }
   scheduler_->FreeEnded();
 }
