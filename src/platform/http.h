@@ -24,6 +24,8 @@ struct HttpFormPart {
 
 struct HttpRequest {
   static constexpr char kJson[] = "application/json";
+  // Far more than any reply of the game's servers.
+  static constexpr size_t kLargestReply = size_t{1} << 20;
 
   std::string url;
   std::string method = "GET";
@@ -32,6 +34,11 @@ struct HttpRequest {
   std::vector<HttpFormPart> form;  // sent in place of the body
   // For the whole exchange. With 0 it is given up only after a long silence.
   double timeoutSeconds = 0;
+  // A longer reply is given up as it arrives, and answered as a failure.
+  size_t largestBody = kLargestReply;
+  // When set, the reply's body goes to this file as it arrives, in place of `body`. The file is flushed to
+  // the disk before the answer comes, and removed when the exchange fails.
+  std::string bodyFile;
 
   static HttpRequest PostJson(std::string url, std::string json) {
     return {std::move(url), "POST", {{"Content-Type", kJson}}, std::move(json)};

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL_image.h>
+
 #include "platform/desktop/libav_video_source.h"
+#include "platform/desktop/sdl.h"
 #include "platform/desktop/sdl_picture_decoder.h"
 #include "tests/support/base_test.h"
 #include "tools/devserver/creatives.h"
@@ -12,6 +15,73 @@ namespace mg {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Notes the largest block that SDL, and the picture decoders through it, is asked for meanwhile.
+class LargestBlock {
+ public:
+  LargestBlock() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, std::free);
+  }
+  LargestBlock(const LargestBlock&) = delete;
+  LargestBlock& operator=(const LargestBlock&) = delete;
+  ~LargestBlock() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+
+  static size_t TakeLargest() { return largest.exchange(0); }
+
+ private:
+  static void* Malloc(size_t size) {
+    Note(size);
+    return std::malloc(size);
+  }
+  static void* Calloc(size_t count, size_t size) {
+    Note(count * size);
+    return std::calloc(count, size);
+  }
+  static void* Realloc(void* block, size_t size) {
+    Note(size);
+    return std::realloc(block, size);
+  }
+  static void Note(size_t size) {
+    for (size_t seen = largest; size > seen && !largest.compare_exchange_weak(seen, size);) {
+    }
+  }
+
+  static inline std::atomic<size_t> largest = 0;
+  SDL_malloc_func malloc_ = nullptr;
+  SDL_calloc_func calloc_ = nullptr;
+  SDL_realloc_func realloc_ = nullptr;
+  SDL_free_func free_ = nullptr;
+};
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = 0xffffffff;
+  for (const unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBig(std::string& bytes, size_t at, uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (count - 1 - i)));
+}
+
+void PutLittle(std::string& bytes, size_t at, uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+std::string Jpeg(int width, int height) {
+  const creatives::Canvas canvas = creatives::Draw(width, height, creatives::kSunrise);
+  const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(canvas.pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  std::string bytes(1 << 20, '\0');
+  SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (IMG_SaveJPG_RW(surface.get(), memory, 0, 90) != 0) throw std::runtime_error(SDL_GetError());
+  bytes.resize(SDL_RWtell(memory));
+  SDL_RWclose(memory);
+  return bytes;
+}
 
 class ThreadedCreativeMediaTest : public BaseTest {
  protected:
@@ -98,6 +168,81 @@ TEST_F(ThreadedCreativeMediaTest, DamagedMissingAndReferringFilesGiveNoStream) {
     const auto frames = PlayThrough(*stream);
     EXPECT_LT(frames.size(), 10u);
     EXPECT_TRUE(stream->HasEnded());
+  }
+}
+
+// Each kind of picture as its encoder writes it, and the same with the header's size made 9000 by 9000.
+TEST_F(ThreadedCreativeMediaTest, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
+  constexpr uint32_t kHuge = 9000;
+  const auto fixture = [](const char* name) {
+    return ReadFile(fmt::format("{}/pictures/{}", MARIGOLD_FIXTURES, name)).value();
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height;
+    std::function<void(std::string&)> enlarge;
+  };
+  const std::string jpeg = Jpeg(40, 24);
+  const size_t frame = jpeg.find("\xff\xc0");
+  ASSERT_NE(frame, std::string::npos);
+  const Case cases[] = {
+      {"a.png", creatives::EncodePng(creatives::Draw(48, 32, creatives::kSunrise)), 48, 32,
+       [](std::string& bytes) {
+         PutBig(bytes, 16, kHuge, 4);
+         PutBig(bytes, 20, kHuge, 4);
+         PutBig(bytes, 29, Crc32(std::string_view(bytes).substr(12, 17)), 4);
+       }},
+      {"b.jpg", jpeg, 40, 24,
+       [frame](std::string& bytes) {
+         PutBig(bytes, frame + 5, kHuge, 2);
+         PutBig(bytes, frame + 7, kHuge, 2);
+       }},
+      {"c.gif", fixture("dot.gif"), 1, 1,
+       [](std::string& bytes) {
+         PutLittle(bytes, 6, kHuge, 2);
+         PutLittle(bytes, 8, kHuge, 2);
+       }},
+      {"d.gif", fixture("dot.gif"), 1, 1,
+       [](std::string& bytes) {
+         PutLittle(bytes, 32, kHuge, 2);
+         PutLittle(bytes, 34, kHuge, 2);
+       }},
+      {"e.webp", fixture("lossy.webp"), 6, 4,
+       [](std::string& bytes) {
+         PutLittle(bytes, 26, kHuge, 2);
+         PutLittle(bytes, 28, kHuge, 2);
+       }},
+      {"f.webp", fixture("lossless.webp"), 6, 4,
+       [](std::string& bytes) { PutLittle(bytes, 21, (kHuge - 1) | (kHuge - 1) << 14, 4); }},
+      {"g.webp", fixture("extended.webp"), 6, 4,
+       [](std::string& bytes) {
+         PutLittle(bytes, 24, kHuge - 1, 3);
+         PutLittle(bytes, 27, kHuge - 1, 3);
+       }},
+  };
+  AllowErrors();
+  std::vector<std::string> warnings;
+  const log::Listener listener([&](log::Level level, std::string_view text) {
+    if (level == log::Level::Warning) warnings.emplace_back(text);
+  });
+  const LargestBlock blocks;
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.name);
+    const auto decoded = pictures.Decode(folder.Write(given.name, given.bytes));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, given.width);
+    EXPECT_EQ(decoded->height, given.height);
+
+    std::string huge = given.bytes;
+    given.enlarge(huge);
+    LargestBlock::TakeLargest();
+    warnings.clear();
+    EXPECT_FALSE(pictures.Decode(folder.Write(fmt::format("huge_{}", given.name), huge)));
+    EXPECT_LT(LargestBlock::TakeLargest(), size_t{1} << 20) << "no room is made for the pixels";
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("9000 by 9000")));
+    // Cut off in its header.
+    EXPECT_FALSE(pictures.Decode(folder.Write(fmt::format("cut_{}", given.name), given.bytes.substr(0, 20))));
   }
 }
 

@@ -277,7 +277,7 @@ TEST_F(ThreadedCrossPromoTest, NamesAndAddressesFromTheServerCannotReachBeyondTh
   options.settingsJson.insert(1, R"("appId":"mari gold&os=1",)");
   server.RedirectCreative("promo_icon.png", "file:///etc/hostname");
   server.SetCampaignReply("/api/camp/get",
-                          R"json({"code":0,"result":[{"id":"evil","targetUrl":"javascript:alert(1)",
+                          R"json({"code":0,"result":[{"id":"evil","targetUrl":"mailto:someone@a.test",
     "time":1,"arrImages":[
       {"type":"1","url":"{server}/creatives/promo_icon.png","name":"promo_icon.png"},
       {"type":"4","url":"{server}/creatives/promo_portrait.png","name":"../promo_portrait.png"},
@@ -310,6 +310,63 @@ TEST_F(ThreadedCrossPromoTest, NamesAndAddressesFromTheServerCannotReachBeyondTh
   EXPECT_TRUE(OpenedUrls().empty());
 }
 
+TEST_F(ThreadedCrossPromoTest, WithoutACampaignServerTheCampaignsOfAnEarlierRunStayOnOffer) {
+  OpenCached();
+  Stop();
+  const size_t calls = server.Log().size();
+  options.settingsJson.clear();
+  OpenHome(false);
+  RunFor(QuorvAdsController::kFetchDelaySeconds + 1);
+  EXPECT_TRUE(Controller().IsInterstitialAdsReady());
+  EXPECT_TRUE(Controller().IsVideoRewardAdsReady());
+  EXPECT_EQ(Controller().GetAdsElementWithType(quorv_type::kIcon).size(), 1u);
+  EXPECT_EQ(server.Log().size(), calls);
+}
+
+// Each kind of file has its limit, from the settings; what is over it is given up and leaves nothing.
+TEST_F(ThreadedCrossPromoTest, AFileLargerThanTheLimitOfItsKindIsNotKept) {
+  constexpr size_t kKilobyte = 1024;
+  options.settingsJson.insert(1, R"("downloads":{"pictureKilobytes":64,"videoKilobytes":256},)");
+  server.SetCreative("promo_icon.png", std::string(64 * kKilobyte + 1, 'x'));
+  server.SetCreative("promo_portrait.png", std::string(64 * kKilobyte, 'x'));
+  server.SetCreative("promo_portrait.mp4", std::string(200 * kKilobyte, 'x'));
+  server.SetCreative("promo_landscape.mp4", std::string(300 * kKilobyte, 'x'));
+  OpenHome();
+  RunUntilAnswered([this] { return Downloads("promo_") == 5 && !Controller().IsFetching(); });
+  EXPECT_FALSE(Cached("promo_icon.png"));
+  EXPECT_TRUE(Cached("promo_portrait.png"));
+  EXPECT_TRUE(Cached("promo_portrait.mp4")) << "a video may be larger than a picture";
+  EXPECT_FALSE(Cached("promo_landscape.mp4"));
+  EXPECT_TRUE(Cached("promo_landscape.png"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_FALSE(entry.path().string().ends_with(".download")) << entry.path();
+  }
+}
+
+TEST_F(ThreadedCrossPromoTest, AReplyOfManyCampaignsKeepsAndDownloadsOnlyTheFirstFew) {
+  constexpr int kCampaigns = 20, kCreatives = 12;
+  std::string campaigns;
+  for (int campaign = 0; campaign < kCampaigns; ++campaign) {
+    std::string elements;
+    for (int element = 0; element < kCreatives; ++element) {
+      elements +=
+          fmt::format(R"({}{{"type":"4","url":"{{server}}/creatives/c{}_{}.png","name":"c{}_{}.png"}})",
+                      element == 0 ? "" : ",", campaign, element, campaign, element);
+    }
+    campaigns += fmt::format(R"({}{{"id":"c{}","targetUrl":"{}","time":1,"arrImages":[{}]}})",
+                             campaign == 0 ? "" : ",", campaign, kStorePage, elements);
+  }
+  server.SetCampaignReply("/api/camp/get", fmt::format(R"({{"code":0,"result":[{}]}})", campaigns));
+  OpenHome();
+  RunUntilAnswered([this] { return server.Count("/api/camp/get") == 1 && !Controller().IsFetching(); });
+  int asked = 0;
+  for (const auto& received : server.Log()) asked += received.path.starts_with("/creatives/c");
+  EXPECT_EQ(asked, static_cast<int>(QuorvAdsController::kMostCampaignsTaken *
+                                    QuorvAdsController::kMostCreativesTaken));
+  ASSERT_TRUE(Controller().Campaigns() && Controller().Campaigns()->result);
+  EXPECT_EQ(Controller().Campaigns()->result->size(), QuorvAdsController::kMostCampaignsTaken);
+}
+
 TEST_F(AdNetworkTest, WithoutACampaignServerTheGameAsksNothingAndShowsNoIcon) {
   options.settingsJson.clear();
   OpenHome();
@@ -327,6 +384,17 @@ TEST_F(AdNetworkTest, WithoutACampaignServerTheGameAsksNothingAndShowsNoIcon) {
 }
 
 using CrossPromoIconTest = StageTest;
+
+TEST_F(CrossPromoIconTest, AnAdOpensOnlyAWebOrStorePage) {
+  const std::vector<std::string> pages{"https://a.test/x", "HTTP://a.test", "market://details?id=a",
+                                       "itms-apps://apps.apple.com/app/id1"};
+  for (const std::string& page : pages) EXPECT_TRUE(creative::OpenTarget(page)) << page;
+  for (const char* other :
+       {"mailto:someone@a.test", "MAILTO:x", "javascript:alert(1)", "file:///etc/passwd", "intent://a", ""}) {
+    EXPECT_FALSE(creative::OpenTarget(other)) << other;
+  }
+  EXPECT_EQ(driver().OpenedUrls(), pages);
+}
 
 TEST_F(CrossPromoIconTest, WithoutAControllerBothIconsHide) {
   Node& column = scene().AddChild("Column");

@@ -178,6 +178,43 @@ TEST_F(ThreadedInHouseTest, DamageAndFailuresLeaveTheGamePlaying) {
   EXPECT_EQ(called, 0);
 }
 
+// A reply may list any number of ads: a few are taken, and their files come one after the other.
+TEST_F(ThreadedInHouseTest, AReplyOfThousandsOfAdsDownloadsAFewOneAtATime) {
+  constexpr int kListed = 5000;
+  std::string ads;
+  for (int i = 0; i < kListed; ++i) {
+    ads += fmt::format(R"({}{{"type":{},"url":"{{server}}/creatives/many_{}.png","name":"many_{}.png"}})",
+                       i == 0 ? "" : ",", 1 + i % 7, i, i);
+  }
+  server.SetCampaignReply("/api/ads",
+                          fmt::format(R"({{"id":"many","ads":[{}],"targetUrl":"{}"}})", ads, kBistro));
+  const std::string icon = server.CreativeBytes("house_icon.png");
+  for (size_t i = 0; i < 2 * ZeltAdsController::kMostAdsTaken; ++i)
+    server.SetCreative(fmt::format("many_{}.png", i), icon);
+  // The first file never comes, until the download gives up.
+  server.SetAnswer(Answer::Nothing, "/creatives/many_0.png");
+  options.settingsJson.insert(1, R"("downloads":{"seconds":2},)");
+  const auto asked = [this] {
+    int count = 0;
+    for (const auto& received : server.Log()) count += received.path.starts_with("/creatives/many_");
+    return count;
+  };
+  OpenHome();
+  RunUntilAnswered([&] { return asked() == 1; });
+  for (int frame = 0; frame < 200 && Controller().Downloading() > 0; ++frame) {
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    ASSERT_EQ(asked(), 1) << "the next file waits for the one before";
+  }
+  RunUntilAnswered([&] { return Controller().Downloading() == 0; }, 60);
+  EXPECT_EQ(asked(), static_cast<int>(ZeltAdsController::kMostAdsTaken));
+  EXPECT_FALSE(Cached("many_0.png"));
+  EXPECT_TRUE(Cached("many_1.png"));
+  EXPECT_FALSE(Cached(fmt::format("many_{}.png", ZeltAdsController::kMostAdsTaken)));
+  ASSERT_TRUE(Controller().GetAdsData(ZeltAdsType::Banner));
+  EXPECT_EQ(Controller().GetAdsData(ZeltAdsType::Banner)->fileName, "many_8.png");
+}
+
 // The store and the events, with no server.
 class InHouseStoreTest : public StageTest {};
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/host/settings.h"
 #include "platform/http.h"
+#include "platform/url_opener.h"
 
 namespace mg::creative {
 namespace {
@@ -27,6 +30,24 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
   return text.size() >= start.size() &&
          std::ranges::equal(text.substr(0, start.size()), start,
                             [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
+}
+
+// Each kind of file has a limit of its own: a picture is far smaller than a video.
+size_t LargestFile(std::string_view name) {
+  constexpr size_t kKilobyte = 1024;
+  const char* const setting = IsVideoName(name) ? "downloads.videoKilobytes" : "downloads.pictureKilobytes";
+  return static_cast<size_t>(std::max(0, Settings::GetInt(setting))) * kKilobyte;
+}
+
+bool IsEmpty(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == 0 || error;
+}
+
+std::error_code Replace(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return error;
 }
 
 }  // namespace
@@ -50,6 +71,15 @@ bool IsDownloadAddress(std::string_view url) {
   return false;
 }
 
+bool OpenTarget(std::string_view url) {
+  constexpr std::array<std::string_view, 2> kStores{"market://", "itms-apps://"};
+  if (IsDownloadAddress(url) ||
+      std::ranges::any_of(kStores, [url](auto store) { return StartsWithNoCase(url, store); }))
+    return OpenUrl(url);
+  log::Warning("Refused to open an ad's address that is not a web or store page");
+  return false;
+}
+
 bool IsCached(std::string_view name) { return IsSafeName(name) && Host::Current().Data().Exists(name); }
 
 std::string PathOf(std::string_view name) {
@@ -65,15 +95,26 @@ Routine Download(std::string url, std::string name, std::function<void()> stored
     log::Warning("Refused to download {}: not a web address", name);
     co_return;
   }
+  // The file arrives beside its place, under a name that no lookup takes for an ad and that no other
+  // download of this run uses.
+  static int arrivals = 0;
+  DataFolder& folder = Host::Current().Data();
+  const std::string arriving = fmt::format("{}.{}.download", name, ++arrivals);
   const Completion<HttpResponse> answer;
-  Service<Http>().Send({.url = url}, answer.Callback());
+  Service<Http>().Send({.url = url,
+                        .timeoutSeconds = Settings::GetNumber("downloads.seconds"),
+                        .largestBody = LargestFile(name),
+                        .bodyFile = folder.PathOf(arriving)},
+                       answer.Callback());
   const HttpResponse response = co_await answer;
   if (!response.Ok()) {
     log::Warning("Cannot download {}: {}", name, response.error);
-  } else if (response.body.empty()) {
+  } else if (IsEmpty(folder.PathOf(arriving))) {
+    folder.Remove(arriving);
     log::Warning("Cannot download {}: the server sent nothing", name);
-  } else if (!Host::Current().Data().Write(name, response.body)) {
-    log::Warning("Fail to cache ads: cannot write {}", name);
+  } else if (const std::error_code error = Replace(folder.PathOf(arriving), folder.PathOf(name))) {
+    folder.Remove(arriving);
+    log::Warning("Fail to cache ads: cannot write {}: {}", name, error.message());
   } else if (stored) {
     stored();
   }

@@ -1,5 +1,5 @@
 // What the two ad networks share about the creative files they download: which names and addresses a
-// server may give, and the download that stores a file whole or not at all.
+// server may give, the download that stores a file whole or not at all, and the opening of an ad's address.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,9 @@ bool IsPictureName(std::string_view name);
 bool IsVideoName(std::string_view name);
 // Only web addresses are fetched.
 bool IsDownloadAddress(std::string_view url);
+// Opens where an ad leads, when that is a web or store page: a server's address may not start a mail or
+// anything else.
+bool OpenTarget(std::string_view url);
 
 // A safe name whose file is in the data folder.
 bool IsCached(std::string_view name);

@@ -24,6 +24,16 @@ std::string CampaignUrl(std::string_view api) {
   return DomainHelper::FormatUrl(Settings::GetString("campaignHost"), api);
 }
 
+// Only the first campaigns of a reply, and the first creatives of each, are kept and downloaded.
+void TakeFirst(std::vector<AdsCampaign>& campaigns) {
+  if (campaigns.size() > QuorvAdsController::kMostCampaignsTaken)
+    campaigns.resize(QuorvAdsController::kMostCampaignsTaken);
+  for (AdsCampaign& campaign : campaigns) {
+    if (campaign.arrImages.size() > QuorvAdsController::kMostCreativesTaken)
+      campaign.arrImages.resize(QuorvAdsController::kMostCreativesTaken);
+  }
+}
+
 }  // namespace
 
 std::string QuorvAdsController::GetAdsListUrl() { return CampaignUrl("/api/camp/get"); }
@@ -49,14 +59,11 @@ void QuorvAdsController::OnDestroy() {
 
 Routine QuorvAdsController::FetchAds() {
   co_await Seconds(kFetchDelaySeconds);
-  const std::string address = GetAdsListUrl();
-  if (address.empty()) {
-    // Without a campaign server there is no campaign, not even one left from an earlier run.
-    campaigns = AdsCampaignCollection{};
-    co_return;
-  }
   dataPath = kDataFile;
   LoadData();
+  // Without a campaign server the campaigns of an earlier run stay on offer.
+  const std::string address = GetAdsListUrl();
+  if (address.empty()) co_return;
 
   const Completion<HttpResponse> answer;
   Service<Http>().Send(
@@ -75,6 +82,7 @@ Routine QuorvAdsController::FetchAds() {
     co_return;
   }
   if (!fetched.result) co_return;
+  TakeFirst(*fetched.result);
 
   std::vector<AdsElement> marked;
   for (const AdsCampaign& campaign : *fetched.result) {

@@ -21,6 +21,9 @@ class QuorvAdsController : public Component, public IAdsInterface {
  public:
   static constexpr char kDataFile[] = "ads_inhouse_data.dat";
   static constexpr double kFetchDelaySeconds = 4;  // of game time
+  // What is taken of a reply: a few campaigns, and two creatives of each kind in each.
+  static constexpr size_t kMostCampaignsTaken = 8;
+  static constexpr size_t kMostCreativesTaken = 10;
 
   // Empty while no campaign server is set.
   static std::string GetAdsListUrl();

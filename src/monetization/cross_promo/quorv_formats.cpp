@@ -4,8 +4,8 @@
 #include "core/data/data_controller.h"
 #include "engine/host/random.h"
 #include "engine/scene/stage.h"
+#include "monetization/cross_promo/creative_file.h"
 #include "monetization/cross_promo/quorv_ads_controller.h"
-#include "platform/url_opener.h"
 
 namespace mg {
 namespace {
@@ -23,7 +23,7 @@ void Report(const AdsElement& element, int act) {
 void QuorvFormat::OnClickAds() {
   if (!adsData) return;
   shouldUpdateAdsStatus = true;
-  OpenUrl(adsData->targetUrl);
+  creative::OpenTarget(adsData->targetUrl);
 }
 
 void QuorvFormat::OnApplicationPause(bool paused) {

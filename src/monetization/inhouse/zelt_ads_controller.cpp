@@ -1,5 +1,7 @@
 #include "monetization/inhouse/zelt_ads_controller.h"
 
+#include <ranges>
+
 #include "engine/base/signal.h"
 #include "engine/scene/stage.h"
 #include "monetization/ads/string_record_stream.h"
@@ -83,23 +85,40 @@ void ZeltAdsController::SaveZeltAdsData() {
   Host::Current().Data().Write(dataPath, StringRecordStream::Encode(ToJson(adsStore)));
 }
 
+// The files arrive one at a time, as the ads of a newer reply replace those still waiting.
 void ZeltAdsController::RequestAds(const Campaign& campaign) {
-  for (const AdsItem& item : campaign.ads) {
+  Campaign named;
+  named.id = campaign.id;
+  named.targetUrl = campaign.targetUrl;
+  waiting_.clear();
+  for (const AdsItem& item : campaign.ads | std::views::take(kMostAdsTaken)) {
     if (item.IsAdsAvaiable()) {
       adsStore.UpdateAdsData(campaign, item);
-    } else {
-      StartTask(DownloadFile(item, campaign));
+    } else if (item.name != arriving_) {
+      waiting_.emplace_back(named, item);
     }
   }
+  if (!waiting_.empty() && !downloads_.IsRunning()) downloads_ = StartTask(DownloadAll());
 }
 
-Routine ZeltAdsController::DownloadFile(AdsItem item, Campaign campaign) {
-  ++downloading_;
-  co_await creative::Download(item.url, item.name, [&] {
-    adsStore.UpdateAdsData(campaign, item);
-    SaveZeltAdsData();
-  });
-  --downloading_;
+Routine ZeltAdsController::DownloadAll() {
+  while (!waiting_.empty()) {
+    const Campaign campaign = std::move(waiting_.front().first);
+    const AdsItem item = std::move(waiting_.front().second);
+    waiting_.pop_front();
+    const auto store = [&] {
+      adsStore.UpdateAdsData(campaign, item);
+      SaveZeltAdsData();
+    };
+    // An earlier entry of the same name has brought the file already.
+    if (item.IsAdsAvaiable()) {
+      store();
+    } else {
+      arriving_ = item.name;
+      co_await creative::Download(item.url, item.name, store);
+      arriving_.clear();
+    }
+  }
 }
 
 void ZeltAdsController::ShowAd(ZeltAdsType type, std::function<void(const ZeltAdsData&)> onOpenAd) {

@@ -3,6 +3,7 @@
 // and report shows and clicks through ZeltAds. It lives as long as its scene.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,8 @@ class AtomicEvent {
 class ZeltAdsController : public Component, public IAdsInterface {
  public:
   static constexpr char kDataFile[] = "zelt_ads_inhouse.dat";
+  // Entries of a reply beyond these are passed over: two of each kind leave room to spare.
+  static constexpr size_t kMostAdsTaken = 14;
 
   Template<ZeltVideoAds> landscapeVideoAdsTemplate, verticalVideoAdsTemplate;
   Template<ZeltInterstitialAds> landscapeInterstitialAdsTemplate, verticalInterstitialAdsTemplate;
@@ -112,8 +115,8 @@ class ZeltAdsController : public Component, public IAdsInterface {
   void OnShowSquareAd(std::function<void(const ZeltAdsData&)> onOpenAd) {
     ShowAd(ZeltAdsType::Square, onOpenAd);
   }
-  // Downloads under way.
-  int Downloading() const { return downloading_; }
+  // Downloads under way or waiting for their turn.
+  int Downloading() const { return static_cast<int>(waiting_.size()) + (downloads_.IsRunning() ? 1 : 0); }
 
   bool IsVideoRewardAdsReady() override;
   void LoadRewardedVideo() override {}
@@ -131,7 +134,7 @@ class ZeltAdsController : public Component, public IAdsInterface {
   void LoadData();
   void SaveZeltAdsData();
   void RequestAds(const Campaign& campaign);
-  Routine DownloadFile(AdsItem item, Campaign campaign);
+  Routine DownloadAll();
   static bool IsLandscapeScreen();
 
   static inline Ref<ZeltAdsController> instance;
@@ -139,7 +142,10 @@ class ZeltAdsController : public Component, public IAdsInterface {
   std::string dataPath;
   ZeltAdsStore adsStore;
   bool isCopy_ = false;
-  int downloading_ = 0;
+  // The ads of the latest reply that are not at hand, each with its campaign but not the campaign's list.
+  std::deque<std::pair<Campaign, AdsItem>> waiting_;
+  RoutineHandle downloads_;
+  std::string arriving_;  // the name of the file being downloaded
 };
 
 }  // namespace mg::Zelt

@@ -2,8 +2,8 @@
 
 #include "core/audio/audio_controller.h"
 #include "engine/scene/stage.h"
+#include "monetization/cross_promo/creative_file.h"
 #include "monetization/inhouse/zelt_ads_controller.h"
-#include "platform/url_opener.h"
 
 namespace mg::Zelt {
 namespace {
@@ -29,7 +29,7 @@ void ZeltFormat::OnClickAds() {
     ZeltAds::ActionAds(AdsActionType::Click, static_cast<int>(adsData->type), adsData->id);
   }
   if (RaisesClickEvent()) ZeltAdsController::OnAdClickEvent(*adsData);
-  OpenUrl(adsData->urlRedirect);
+  creative::OpenTarget(adsData->urlRedirect);
 }
 
 Routine ZeltAdsIcon::Fill() {

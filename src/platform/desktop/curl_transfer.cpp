@@ -1,14 +1,26 @@
 #include "platform/desktop/curl_transfer.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace mg {
 namespace {
 
 constexpr long kLongestSilenceSeconds = 100;
 constexpr long kMostRedirects = 5;
+constexpr mode_t kOwnerOnly = 0600;
 
 }  // namespace
 
 CurlTransfer::CurlTransfer(HttpRequest request) : request_(std::move(request)) {
+  if (!request_.bodyFile.empty()) {
+    file_ = open(request_.bodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
+    if (file_ < 0) fileError_ = errno;
+  }
   SetAddress();
   SetLimits();
   SetHeaders();
@@ -37,6 +49,8 @@ void CurlTransfer::SetLimits() {
   Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
   Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   Set(CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+  // Refuses at once a reply that says it is too long; one that does not say is cut off as it arrives.
+  Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.largestBody));
 }
 
 void CurlTransfer::SetHeaders() {
@@ -73,17 +87,64 @@ size_t CurlTransfer::OnHeader(char* data, size_t, size_t size, void* self) {
   return size;
 }
 
+// Anything but `size` makes libcurl end the exchange.
 size_t CurlTransfer::OnBody(char* data, size_t, size_t size, void* self) {
-  static_cast<CurlTransfer*>(self)->body_.append(data, size);
-  return size;
+  return static_cast<CurlTransfer*>(self)->Keep({data, size}) ? size : 0;
+}
+
+bool CurlTransfer::Keep(std::string_view data) {
+  if (data.size() > request_.largestBody - received_) {
+    tooLarge_ = true;
+    return false;
+  }
+  received_ += data.size();
+  if (request_.bodyFile.empty()) {
+    body_.append(data);
+    return true;
+  }
+  while (file_ >= 0 && !data.empty()) {
+    const ssize_t written = write(file_, data.data(), data.size());
+    if (written > 0) {
+      data.remove_prefix(written);
+    } else if (errno != EINTR) {
+      fileError_ = errno;
+      return false;
+    }
+  }
+  return file_ >= 0;
+}
+
+bool CurlTransfer::CloseFile() {
+  if (file_ < 0) return fileError_ == 0;
+  if (fdatasync(file_) != 0) fileError_ = errno;
+  if (close(std::exchange(file_, -1)) != 0 && fileError_ == 0) fileError_ = errno;
+  return fileError_ == 0;
+}
+
+void CurlTransfer::RemoveFile() {
+  CloseFile();
+  if (!request_.bodyFile.empty()) unlink(request_.bodyFile.c_str());
+}
+
+CurlTransfer::~CurlTransfer() {
+  if (file_ >= 0) RemoveFile();
 }
 
 HttpResponse CurlTransfer::Finish(CURLcode result) {
-  if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
-  long status = 0;
-  curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-  HttpResponse response{static_cast<int>(status), std::move(body_)};
-  if (!response.Ok()) response.error = statusLine_;
+  HttpResponse response;
+  if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    response.error = fmt::format("the reply is longer than {} bytes", request_.largestBody);
+  } else if (fileError_ != 0 || (result == CURLE_OK && !CloseFile())) {
+    response.error = fmt::format("cannot write {}: {}", request_.bodyFile, std::strerror(fileError_));
+  } else if (result != CURLE_OK) {
+    response.error = curl_easy_strerror(result);
+  } else {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    response = {static_cast<int>(status), std::move(body_)};
+    if (!response.Ok()) response.error = statusLine_;
+  }
+  if (!response.Ok()) RemoveFile();
   return response;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "platform/desktop/picture_header.h"
 #include "platform/desktop/sdl.h"
 
 namespace mg {
@@ -13,28 +14,55 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-using IsKind = int (*)(SDL_RWops*);
+// The test of the file's first bytes for a kind of picture, and the reading of its size from its header.
+struct Kind {
+  int (*is)(SDL_RWops*);
+  std::optional<picture_header::Size> (*size)(SDL_RWops*);
+};
 
-// The test of the file's first bytes for the kind of picture that the ending names.
-IsKind KindOf(const std::string& path) {
+// The kind that the ending names.
+std::optional<Kind> KindOf(const std::string& path) {
   std::string ending = std::filesystem::path(path).extension().string();
   for (char& letter : ending) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  if (ending == ".png") return IMG_isPNG;
-  if (ending == ".jpg" || ending == ".jpeg") return IMG_isJPG;
-  if (ending == ".webp") return IMG_isWEBP;
-  if (ending == ".gif") return IMG_isGIF;
-  return nullptr;
+  if (ending == ".png") return Kind{IMG_isPNG, picture_header::Png};
+  if (ending == ".jpg" || ending == ".jpeg") return Kind{IMG_isJPG, picture_header::Jpeg};
+  if (ending == ".webp") return Kind{IMG_isWEBP, picture_header::Webp};
+  if (ending == ".gif") return Kind{IMG_isGIF, picture_header::Gif};
+  return std::nullopt;
+}
+
+bool Fits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= PictureDecoder::kLargestSide &&
+         height <= PictureDecoder::kLargestSide;
+}
+
+// Whether the header promises a picture that may be decoded. The decoder makes room for the size the header
+// gives before it reads a pixel, so a picture is refused before it is decoded.
+bool IsWorthDecoding(SDL_RWops* file, const Kind& kind, const std::string& path) {
+  if (!kind.is(file)) {
+    log::Warning("The picture {} is not of the kind its name says", path);
+    return false;
+  }
+  const std::optional<picture_header::Size> size = kind.size(file);
+  if (!size) {
+    log::Warning("Cannot read the picture {}: its header is damaged", path);
+    return false;
+  }
+  if (!Fits(size->width, size->height)) {
+    log::Warning("The picture {} is {} by {} pixels, too large to show", path, size->width, size->height);
+    return false;
+  }
+  return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
 }
 
 }  // namespace
 
 std::optional<Texture> SdlPictureDecoder::Decode(const std::string& path) {
-  const IsKind isKind = KindOf(path);
-  SDL_RWops* file = isKind ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
+  const std::optional<Kind> kind = KindOf(path);
+  SDL_RWops* file = kind ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
   if (!file) return std::nullopt;
-  if (!isKind(file)) {
+  if (!IsWorthDecoding(file, *kind, path)) {
     SDL_RWclose(file);
-    log::Warning("The picture {} is not of the kind its name says", path);
     return std::nullopt;
   }
   const OwnedSurface loaded(IMG_Load_RW(file, /*freesrc=*/1));
@@ -42,7 +70,7 @@ std::optional<Texture> SdlPictureDecoder::Decode(const std::string& path) {
     log::Warning("Cannot read the picture {}: {}", path, SDL_GetError());
     return std::nullopt;
   }
-  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kLargestSide || loaded->h > kLargestSide) {
+  if (!Fits(loaded->w, loaded->h)) {
     log::Warning("The picture {} is {} by {} pixels, too large to show", path, loaded->w, loaded->h);
     return std::nullopt;
   }
