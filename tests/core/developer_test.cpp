@@ -41,6 +41,9 @@ class DeveloperJourney : public GameTest {
   void TurnOn() { options.settingsJson = R"({"developer": true})"; }
   void OpenHome() {
     Start();
+    // The log window opens for every line, over half the screen: these tests close it for good, as a
+    // developer busy with the other tools would like to.
+    if (const auto window = DebuggerWindow::Instance()) window->AutoShow = window->ShowWindow = false;
     PassOpeningStory();
     WaitFor("Play");
     RunFor(kSettle);
@@ -174,6 +177,22 @@ TEST_F(DeveloperJourney, TheClearDataPopupAsksAndClearsNothing) {
   EXPECT_TRUE(IsShown("ClearAllData")) << "it plays out first";
   RunFor(0.4);
   EXPECT_FALSE(IsShown("ClearAllData"));
+}
+
+TEST_F(DeveloperJourney, TheLogWindowComesUpWithEveryNewLineTillItsCrossClosesIt) {
+  TurnOn();
+  Start();
+  RunFrames(2);
+  const auto window = DebuggerWindow::Instance();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->ShowWindow) << "the game's first lines";
+  EXPECT_TRUE(CanTap("DebuggerWindow"));
+  Tap(window->Position.min + window->CloseButton.Size() / 2.f);
+  EXPECT_FALSE(window->ShowWindow);
+  log::Info("one more line");
+  RunFrames(1);
+  EXPECT_TRUE(window->ShowWindow);
+  EXPECT_EQ(window->DebuggerLog(), "one more line\n");
 }
 
 TEST_F(DeveloperJourney, TheLogWindowOpensFromThePanelAndItsCrossEmptiesIt) {
@@ -319,6 +338,26 @@ TEST_F(ValidatorTest, EachPlantedFaultIsReportedOnce) {
   CheckValidTask::Instance()->CheckData();
   EXPECT_EQ(std::ranges::count(TakeErrors(), "CheckValidTask Reward ItemIDInvalid ItemID Coin"), 2)
       << "a second check reads the task table again";
+}
+
+// A list that the table leaves out is a fault for every kind of order; an empty one is not, as a chore has.
+TEST_F(ValidatorTest, AnOrdersAbsentListsAreReportedAndItsEmptyOnesAreNot) {
+  json tasks = Table("task_data");
+  tasks[0]["CompleteCondition"] = json::array();
+  tasks[1]["CompleteCondition"] = nullptr;
+  json& chore = *std::ranges::find_if(tasks, [](const json& task) { return task["TaskType"] == 4; });
+  chore.erase("Rewards");
+  Plant("task_data", tasks);
+  json daily = Table("DailyTask");
+  daily[0]["GameTask"].erase("CompleteCondition");
+  Plant("DailyTask", daily);
+
+  EXPECT_THAT(Findings(),
+              UnorderedElementsAre(
+                  fmt::format("Error CompleteCondition NULL {}", tasks[1]["TaskID"].get<std::string>()),
+                  fmt::format("Error Reward NULL {}", chore["TaskID"].get<std::string>()),
+                  fmt::format("Error DailyTask CompleteCondition NULL {}",
+                              daily[0]["GameTask"]["TaskID"].get<std::string>())));
 }
 
 // The bot takes about a minute to get there, so this runs in the optimised build only.

@@ -9,8 +9,11 @@
 #include "core/scenes/scene_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/image.h"
+#include "engine/host/prefs.h"
 #include "engine/host/settings.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/rewarded_video.h"
 #include "tests/support/board_test.h"
 #include "ui/hud/ui_controller.h"
@@ -207,6 +210,9 @@ TEST_F(BoardBarJourney, BubblesOpenForGemsOrAVideoAndAVideoThatPaysNothingLetsTh
   Press("UnlockVideo");
   WaitFor("TestAd/Continue");
   Tap("TestAd/Continue");
+  EXPECT_EQ(RecordAt("6_0")->ITEM_STATUS, DOUBLE_BUBBLE) << "the grant waits a little";
+  EXPECT_FALSE(Bar().btnUnlock->IsActive() || Bar().btnUnlockBubbleAds->IsActive())
+      << "and meanwhile the bubble cannot be opened again";
   // The closing ad still covers the board during the short wait before the grant.
   Bar().SetUpData(RecordAt("8_6"));
   RunFor(0.5);
@@ -263,6 +269,79 @@ TEST_F(BoardBarJourney, TheFirstLuckyGiftAlwaysHoldsATimeSkipForTheQueue) {
   ASSERT_EQ(Saved().IIDOnBoard.size(), 2u);
   EXPECT_EQ(Saved().IIDOnBoard[1]->ID, item_id::kTimeSkip);
   ExpectBoardMatchesSave();
+}
+
+// Each way of opening a bubble, and what it adds to the daily mission of bubbles opened.
+struct OpeningCase {
+  const char* name;
+  const char* id;
+  const char* button;
+  int counted;
+};
+
+void PrintTo(const OpeningCase& opening, std::ostream* out) { *out << opening.name; }
+
+class BarOpeningJourney : public BoardBarJourney, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(BarOpeningJourney, CountsTheMissionOfBubblesOpened) {
+  // A goal beyond any count here.
+  auto missions = nlohmann::ordered_json::parse(ReadAsset("tables/DailyMissions.json").value());
+  for (auto& mission : missions) {
+    if (mission["ID"] == mission::kOpenBubble) mission["Count"] = 10;
+  }
+  OverlayAsset("tables/DailyMissions.json", missions.dump());
+  PutBubble("4_3", GetParam().id);
+  Put("8_6", "3_1_1");
+  OpenBoard();
+  const auto progress = [] {
+    return FindKey(Saved().ListDailyMission, std::to_string(mission::kOpenBubble))->GetValueToInt();
+  };
+  const int before = progress();
+  Select("4_3");
+  Press(GetParam().button);
+  if (GetParam().button == std::string_view("UnlockVideo")) WatchVideo();
+  RunFor(0.5);
+  EXPECT_NE(RecordAt("4_3") ? RecordAt("4_3")->ITEM_STATUS : NONE, DOUBLE_BUBBLE);
+  EXPECT_EQ(progress() - before, GetParam().counted);
+}
+
+const OpeningCase kOpeningCases[] = {
+    {"ABubbleWithGems", "2_1_3", "Unlock", 1},
+    {"ABubbleByVideo", "2_1_3", "UnlockVideo", 1},
+    // Its opening counts once more, after the unlock.
+    {"ALuckyGiftWithGems", kLuckyGiftItem, "Unlock", 2},
+    {"ALuckyGiftByVideo", kLuckyGiftItem, "UnlockVideo", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BarOpeningJourney, testing::ValuesIn(kOpeningCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The gift opened with gems draws on odds that hold no gems; the odds of a video would have given some by
+// now.
+TEST_F(BoardBarJourney, ALuckyGiftOpenedWithGemsNeverHoldsGems) {
+  Prefs::SetInt("first_lucky_gift", 1);
+  Put("8_6", "3_1_1");
+  OpenBoard();
+  constexpr int kOpenings = 30;
+  Data().AddGem(kOpenings * kLuckyGiftPrice);
+  std::set<std::string> rewards;
+  for (int opening = 0; opening < kOpenings; ++opening) {
+    const ItemPtr gift = Put("4_3", kLuckyGiftItem);
+    gift->ITEM_STATUS = DOUBLE_BUBBLE;
+    gift->BubbleTimeStamp = GameNow();
+    ItemAt("4_3")->SetUpData(gift);
+    Bar().SetUpData(gift);
+    const int gems = Data().Gem(), gold = Data().Gold(), energy = Data().Energy();
+    const size_t queued = Saved().ListItemInQueue.size();
+    Bar().OnBtnUnlockClick();
+    RunFrames(2);
+    EXPECT_EQ(IdAt("4_3"), "");
+    if (Data().Gem() != gems - kLuckyGiftPrice) rewards.insert("Gem");
+    if (Data().Gold() != gold) rewards.insert("Coin");
+    if (Data().Energy() != energy) rewards.insert("Energy");
+    if (Saved().ListItemInQueue.size() != queued) rewards.insert(item_id::kTimeSkip);
+  }
+  EXPECT_THAT(rewards, testing::UnorderedElementsAre("Coin", "Energy", item_id::kTimeSkip));
 }
 
 TEST_F(BoardBarJourney, AGeneratorIsRechargedWithGemsOrAVideoAndAChestIsOpened) {
@@ -333,6 +412,43 @@ TEST_F(BoardBarJourney, AGeneratorIsRechargedWithGemsOrAVideoAndAChestIsOpened) 
   ExpectBoardMatchesSave();
 }
 
+TEST_F(BoardBarJourney, ARunningChestOrOvenMayBeSoldAndTheSaleFreesTheChestsSlotTillItIsUndone) {
+  Put("4_3", "107_6_1");
+  Put("6_3", "107_6_1");
+  Put("0_0", "18_9_1");
+  OpenBoard();
+  const auto offersSaleBesideSpeedUp = [] {
+    return Bar().BtnSell2->IsActive() && !Bar().BtnSell->IsActive() && Bar().btnRechargeOrSpeedUp->IsActive();
+  };
+  Select("0_0");
+  EXPECT_TRUE(offersSaleBesideSpeedUp()) << "an oven runs from the start";
+
+  Select("4_3");
+  Press("OpenChest");
+  const ItemPtr chest = RecordAt("4_3");
+  EXPECT_TRUE(offersSaleBesideSpeedUp());
+  const int gold = Data().Gold();
+  Tap(*Bar().BtnSell2);
+  RunFor(kSettle);
+  EXPECT_EQ(IdAt("4_3"), "");
+  EXPECT_EQ(Data().Gold(), gold + Row("107_6_1").SellPrice);
+  EXPECT_EQ(Saved().CurrentUnlockChest, "");
+  Press("Undo");
+  EXPECT_EQ(RecordAt("4_3"), chest);
+  EXPECT_EQ(chest->UnlockStart, unlock_state::kRunning);
+  EXPECT_EQ(Saved().CurrentUnlockChest, chest->InstanceID) << "the undone sale takes the slot back";
+  Select("6_3");
+  EXPECT_FALSE(IsShown("OpenChest"));
+
+  Select("4_3");
+  Tap(*Bar().BtnSell2);
+  RunFor(kSettle);
+  Select("6_3");
+  Press("OpenChest");
+  EXPECT_EQ(Saved().CurrentUnlockChest, RecordAt("6_3")->InstanceID);
+  ExpectBoardMatchesSave();
+}
+
 TEST_F(BoardBarJourney, TooFewGemsBuyNothing) {
   Put("4_3", "107_6_1");
   PutBubble("0_0", "2_1_8");
@@ -364,7 +480,7 @@ TEST_F(BoardBarJourney, TheChainPopupShowsTheChainUpToTheBestLevelMade) {
   EXPECT_THAT(Saved().ListDiscoveryID, ElementsAre("2_1_5"));
   EXPECT_FALSE(IsShown("DiscoveryPopup")) << "a discovery is only recorded";
   Select("4_3");
-  EXPECT_TRUE(Says("Level 3"));
+  EXPECT_EQ(Bar().txtInfoName->GetText(), Loc("name_2_1_3") + "(Level 3)");
   Press("ItemInfo");
   auto& popup = *Find("ChainPopup").GetInChildren<ListItemInfoPanelController>();
   std::vector<std::string> icons, labels;

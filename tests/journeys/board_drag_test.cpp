@@ -1,5 +1,7 @@
+#include "core/audio/audio_controller.h"
 #include "engine/host/random.h"
 #include "tests/support/board_test.h"
+#include "ui/hud/top_bar_controller.h"
 
 namespace mg {
 namespace {
@@ -138,6 +140,29 @@ TEST_F(BoardDragJourney, MergesOpenCartonsAndFreeCobwebs) {
   EXPECT_FALSE(Shows("5_3", ITEM_EFFECT::goImgEffect));
   EXPECT_EQ(RecordAt("5_4")->ITEM_STATUS, COBWEBBED);
   ExpectBoardMatchesSave();
+}
+
+// The board and the top bar play their sounds by name, from the audio's table: a name taken off it is silent.
+TEST_F(BoardDragJourney, TheBoardPlaysItsSoundsByNameFromTheTable) {
+  for (const char* cell : {"0_0", "1_0", "0_1", "1_1"}) Put(cell, "2_1_1");
+  Put("4_3", "1_2_4");
+  OpenBoard();
+  const auto play = [&](std::string_view from, std::string_view to) {
+    TakeSounds();
+    Move(from, to);
+    Use("4_3");
+    TopBarController::Instance()->SpawnEarnGoldEffect(Vec2(0), 1);
+    RunFor(kSettle);
+    return TakeSounds();
+  };
+  const std::vector<std::string> named = {"sfx_merge_01", "sfx_spawn_manual", "sfx_collect_coins"};
+  std::vector<std::string>& table = AudioController::Instance()->soundGameplays;
+  const std::vector<std::string> shipped = table;
+  for (const std::string& sound : named) std::erase(table, sound);
+  const std::vector<std::string> heard = play("0_0", "1_0");
+  for (const std::string& sound : named) EXPECT_THAT(heard, testing::Not(Contains(sound)));
+  table = shipped;
+  EXPECT_THAT(play("0_1", "1_1"), testing::IsSupersetOf(named));
 }
 
 TEST_F(BoardDragJourney, AHenDoesNotLayOnTheCellOfALiftedItem) {

@@ -3,6 +3,7 @@
 #include "core/data/save_file.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/base/geometry.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 #include "engine/path/walk_grid.h"
@@ -139,7 +140,11 @@ TEST_F(RestaurantTest, ALongPressOpensTheSkinPanelAndAShortOrHastyOneDoesNot) {
   const Vec2 table = PieceOnScreen(kTable);
   driver().Down(table);
   RunFor(1.2);
-  EXPECT_TRUE(IsShown("HoldMarker"));
+  ASSERT_TRUE(IsShown("HoldMarker"));
+  const Node& marker = Find("HoldMarker");
+  const Vec2 finger = marker.Parent()->WorldToLocal(table);
+  EXPECT_NEAR(marker.position.x, finger.x, 0.5f);
+  EXPECT_NEAR(finger.y - marker.position.y, 0.25f * kUnit, 0.5f) << "a little above the finger, not under it";
   driver().Up();
   EXPECT_FALSE(IsShown("HoldMarker"));
   RunFor(0.3);
@@ -191,6 +196,22 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   WaitFor("Shop/Close");  // and it offers gold
   Tap("Shop/Close");
   RunFor(0.5);
+
+  // An owned skin keeps its button: it previews the skin, or offers gold to one who could not have bought it.
+  Tap("Skin_3");
+  RunFor(kSwap);
+  Tap("Skin_2/Buy");
+  RunFor(kSwap);
+  EXPECT_THAT(Looks(kTable), ElementsAre("table_set.bistro"));
+  EXPECT_TRUE(CanTap("Apply"));
+  Data().AddGold(5 - Data().Gold());
+  Tap("Skin_2/Buy");
+  WaitFor("Shop/Close");
+  Tap("Shop/Close");
+  RunFor(0.5);
+  EXPECT_EQ(Data().Gold(), 5);
+  EXPECT_THAT(State(kTable).skins, ElementsAre(0, 1, 0, -1));
+  Data().AddGold(55);
 
   Tap("Skin_2");
   RunFor(kSwap);

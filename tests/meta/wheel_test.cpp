@@ -39,7 +39,7 @@ class FortuneWheelTest : public StageTest {
   FortuneWheelTest() {
     wheel = scene().Add<FortuneWheelManager>();
     wheel->Circle = scene().AddChild("Circle");
-    wheel->Complete.Connect(scene(), [this](int sector) { results.push_back(sector); });
+    wheel->Complete.Add([this](int sector) { results.push_back(sector); });
     RunFrames();
   }
   float Angle() { return wheel->Circle->rotation; }

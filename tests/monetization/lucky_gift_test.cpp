@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/rewards/lucky_gift.h"
 #include "monetization/lucky_gift/ingame_lucky_gift.h"
 #include "tests/monetization/offer_test.h"
@@ -10,19 +12,38 @@ using testing::Not;
 
 class LuckyGiftJourney : public OfferTest {};
 
-TEST_F(LuckyGiftJourney, TheRollPaysByItsThresholds) {
+// Every roll of each table: how many of the hundred give each reward, and how much.
+TEST_F(LuckyGiftJourney, EachTablePaysItsShareOfTheRolls) {
   OpenBoardAt(8);
-  const struct {
-    int roll;
+  struct Share {
     const char* key;
-    int least, most;
-  } cases[] = {{14, "Gem", 3, 5}, {15, "Coin", 80, 119}, {94, "Energy", 18, 22}, {95, "209_4_1", 1, 1}};
-  for (const auto& [roll, key, least, most] : cases) {
-    for (int draw = 0; draw < 20; ++draw) {
-      const KeyValue reward = LuckyGiftReward(roll, kFreeGiftOdds);
-      EXPECT_EQ(reward.Key, key) << roll;
-      EXPECT_THAT(reward.GetValueToInt(), testing::AllOf(testing::Ge(least), testing::Le(most))) << roll;
+    int rolls, least, most;
+  };
+  const struct {
+    const char* name;
+    const LuckyGiftOdds& odds;
+    std::vector<Share> shares;
+  } tables[] = {
+      {"video",
+       kVideoGiftOdds,
+       {{"Gem", 15, 3, 5}, {"Coin", 40, 80, 119}, {"Energy", 40, 18, 21}, {"209_4_1", 5, 1, 1}}},
+      {"gems", kGemGiftOdds, {{"Coin", 45, 80, 119}, {"Energy", 45, 18, 21}, {"209_4_1", 10, 1, 1}}},
+      {"free",
+       kFreeGiftOdds,
+       {{"Gem", 15, 3, 5}, {"Coin", 40, 80, 119}, {"Energy", 40, 18, 22}, {"209_4_1", 5, 1, 1}}},
+  };
+  for (const auto& table : tables) {
+    std::map<std::string, int> rolls;
+    for (int roll = 0; roll < 100; ++roll) {
+      const KeyValue reward = LuckyGiftReward(roll, table.odds);
+      ++rolls[reward.Key];
+      const auto share = std::ranges::find(table.shares, reward.Key, &Share::key);
+      ASSERT_NE(share, table.shares.end()) << table.name << " pays " << reward.Key << " at " << roll;
+      EXPECT_THAT(reward.GetValueToInt(), testing::AllOf(testing::Ge(share->least), testing::Le(share->most)))
+          << table.name << " at " << roll;
     }
+    for (const Share& share : table.shares)
+      EXPECT_EQ(rolls[share.key], share.rolls) << table.name << " " << share.key;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
+#include "monetization/ads/ads_controller.h"
 #include "tests/support/game_test.h"
 #include "ui/home/main_menu_state.h"
 
@@ -231,6 +232,31 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
   EXPECT_EQ(Data().x2Rewards, 1);
   EXPECT_THAT(Events("WIN_005"), SizeIs(2));
   EXPECT_EQ(Prefs::GetString("FirstCheckOpenShop"), "") << "no shop after a level-up";
+  EXPECT_EQ(AdsController::Instance()->currentDoneLevelCount, 0) << "only single rewards are counted";
+}
+
+// For the interstitials' conditions, the ads count each order served and each level-up with single rewards.
+TEST_F(HomeJourney, TheServeAndTheSingleLevelUpAreCountedForTheAds) {
+  save.Level = 5;
+  save.DoneTasks = {"0_1_9", "0_5_2"};
+  save.CurrentTasks = {"0_5_1"};
+  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
+  AddFurnitureOf(5);
+  OpenHome();
+  const AdsController& ads = *AdsController::Instance();
+
+  GoTo(scene::kMerge, "Play");
+  WaitFor("Serve");
+  Tap("Serve");
+  RunFor(kFlights);
+  EXPECT_EQ(ads.currentToMapCount, 1);
+  Tap("Level");
+  WaitFor("LevelUp");
+  Tap("LevelUp");
+  RunUntil([] { return HasLoaded(scene::kDecoration); });
+  EXPECT_EQ(Data().Level(), 6);
+  EXPECT_EQ(ads.currentDoneLevelCount, 1);
+  EXPECT_EQ(ads.currentToMapCount, 1);
 }
 
 struct FurnitureCase {

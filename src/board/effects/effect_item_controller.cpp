@@ -4,6 +4,7 @@
 #include "core/resource_helper.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/figure.h"
+#include "engine/anim/rig.h"
 #include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 
@@ -13,6 +14,8 @@ namespace {
 using enum ITEM_EFFECT;
 
 constexpr Vec2 kClockCorner{50, -50};
+// The one clip of an animated icon.
+constexpr char kAnimatedIconClip[] = "animation";
 
 constexpr ITEM_EFFECT kEffectsOfARecord[] = {
     goTask,   goDailyTask,   goMax,      goSelected,     effChestCanDrop, effCanMerge, effItemType4,
@@ -51,9 +54,7 @@ void EffectItemController::SetActiveItemEff(ITEM_EFFECT itemEffect, bool active)
 }
 
 void EffectItemController::SetDelayActiveItemEff(ITEM_EFFECT itemEffect, bool active, float Time) {
-  RoutineHandle& pending = delayed_[static_cast<size_t>(itemEffect)];
-  pending.Stop();
-  pending = StartRoutine(SetLater(itemEffect, active, Time));
+  StartRoutine(SetLater(itemEffect, active, Time));
 }
 
 Routine EffectItemController::SetLater(ITEM_EFFECT itemEffect, bool active, float seconds) {
@@ -147,10 +148,10 @@ void EffectItemController::HideClock() {
   ClockMask = nullptr;
 }
 
-void EffectItemController::DOSpawnAnimation() {
+void EffectItemController::DOSpawnAnimation(int passes) {
   tween::StopAll(node());
   node().scale = Vec2(1);
-  tween::Punch(node(), 0.4f, 0.5f, 2);
+  tween::Punch(node(), 0.4f, 0.5f, 2).Loop(passes);
 }
 
 void EffectItemController::DOSelectAnimation(bool irgnoreDOKill) {
@@ -167,11 +168,16 @@ void EffectItemController::Play(std::string_view state) {
   if (!animator->IsPlaying(state)) animator->Play(state);
 }
 
-void EffectItemController::SpawnAnimatedIcon(const std::string& ID) {
+bool EffectItemController::SpawnAnimatedIcon(const std::string& ID) {
+  if (!Rig::Find(ID)) return false;
+  animatedIconStatus = 1;
   RemoveAnimatedIcon();
-  animatedIcon = SmartPool::Instance()->Spawn(pfAnimatedIcon, animator->node()).Get<Figure>();
+  Node& icon = SmartPool::Instance()->Spawn(pfAnimatedIcon, animator->node());
+  icon.touchable = false;
+  animatedIcon = icon.Get<Figure>();
   animatedIcon->Load(ID);
-  animatedIcon->Play("idle", true);
+  animatedIcon->Play(kAnimatedIconClip, true);
+  return true;
 }
 
 void EffectItemController::RemoveAnimatedIcon() {

@@ -19,11 +19,12 @@ class EffectItemController : public Component {
  public:
   PoolTemplate pfClock;  // its second child carries the fill
   PoolTemplate pfAnimatedIcon;
-  Ref<Animator> animator;  // its node holds the icon
+  Ref<Animator> animator;      // its node holds the icon
+  int animatedIconStatus = 0;  // 1 once an animated icon has been loaded
 
   // ---- Effects. While the clock is being wound forward, changes are ignored.
   void SetActiveItemEff(ITEM_EFFECT itemEffect, bool active);
-  // After `Time` seconds, or when the clock has come to rest. Replaces an earlier request for that effect.
+  // After `Time` seconds, or when the clock has come to rest. An earlier request for that effect still comes.
   void SetDelayActiveItemEff(ITEM_EFFECT itemEffect, bool active, float Time);
   // Shows an effect from its beginning, for a while.
   void Flash(ITEM_EFFECT itemEffect, float seconds);
@@ -50,13 +51,15 @@ class EffectItemController : public Component {
   void HideClock();
 
   // ---- Animation.
-  void DOSpawnAnimation();
+  // The pop of an item that appears, so many times over.
+  void DOSpawnAnimation(int passes = 1);
   void DOSelectAnimation(bool irgnoreDOKill);
   void PlayAnimationDefault() { Play("Default"); }
   void PlayAnimationItemBubble() { Play("ItemBubble"); }
   void PlayAnimationItemMergeOn() { Play("ItemMergeOn"); }
   void PlayAnimationItemTouchIdle() { Play("ItemTouchIdle"); }
-  void SpawnAnimatedIcon(const std::string& ID);
+  // False, and nothing shown, when the figure cannot be loaded.
+  bool SpawnAnimatedIcon(const std::string& ID);
   void RemoveAnimatedIcon();
   // Animated icons have one clip, whatever the status.
   void AnimatedIconPlayAnimation(int /*Status*/) {}
@@ -73,7 +76,6 @@ class EffectItemController : public Component {
   Ref<Figure> animatedIcon;
   bool ignoreChangeClock = false;
   float percentNow = 0;
-  std::array<RoutineHandle, kItemEffectCount> delayed_;
   RoutineHandle winding_;
 };
 

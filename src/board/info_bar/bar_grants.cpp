@@ -56,7 +56,7 @@ void CountOpenedBubble(const IngameItemData& item) {
 }
 
 void FreeItem(const ItemPtr& item) {
-  PlaySfx(IsInBubble(*item) ? "sfx_bubble_break" : "sfx_cowebbed_break");
+  PlaySoundGamePlay(IsInBubble(*item) ? "sfx_bubble_break" : "sfx_cowebbed_break");
   item->ITEM_STATUS = ITEM_STATUS::NONE;
   IItem* live = LiveItem(item);
   if (!live) return;

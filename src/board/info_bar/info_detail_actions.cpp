@@ -58,6 +58,9 @@ void InfoDetailController::OnBtnUndoSellClick() {
   }
   Data().AddGold(-price);
   UpdateInfor();
+  // The sale freed the chest's slot, and nothing can have taken it while the undo was offered.
+  if (IsUnlocking(*iid, *idb) && idb->ItemType == item_kind::kChest)
+    Data().SetCurrentUnlockChest(iid->InstanceID);
   ResetData();
   PutBack(ItemPtr(iid));
   RecountOrders();
@@ -111,7 +114,7 @@ void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
   const int price = Cost;
   if (!SpendGems(price)) return;
   HideActions();
-  PlaySfx("sfx_activate_timeskip");
+  PlaySoundGamePlay("sfx_activate_timeskip");
   SkipWaits(*live);
   RecountOrders();
   ReportGems(price, "gem_spend_speedUp");

@@ -86,7 +86,7 @@ void InfoDetailController::ShowName() {
   const std::string name = LocOr("name_" + iid->ID, iid->ID);
   const bool hasLevels = Data().GetCurrentUnlockItemLevel(idb->ItemTypeID) > 1;
   txtInfoName->SetText(
-      hasLevels ? fmt::format("{} ({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
+      hasLevels ? fmt::format("{}({} {})", name, LocOr("txt_info_level", "Level:"), idb->ItemLevel) : name);
 }
 
 std::string InfoDetailController::DescribeItem() const {
@@ -138,11 +138,13 @@ void InfoDetailController::OfferForFreeItem() {
   const double now = GameNow();
   const Recharge taps = Recharge::OfTaps(*iid, *idb);
   BtnUseType4->SetActive(idb->ItemType == item_kind::kUseItem);
+  OfferSale();
   if (IsIdleChest(*iid, *idb) && !IsAnyChestUnlocking()) {
     BtnOpenChest->SetActive(true);
     txtOpenTime->SetText(Loc("txt_minutes", idb->StackRecharge / 60));
   }
 
+  // An empty source is worth its refill, not its price. A running chest or oven may still be sold.
   if (IsEmptyProducer(*iid, *idb)) {
     OfferRecharge(Recharge::OfProducer(*iid, *idb).Price(now), "txt_Speed_Up");
   } else if (IsEmptyGenerator(*iid, *idb)) {
@@ -150,9 +152,7 @@ void InfoDetailController::OfferForFreeItem() {
   } else if (IsUnlocking(*iid, *idb)) {
     SetCost(std::max(1, taps.Price(now)));
     txtBtnSpeedUpTitle->SetText(Countdown(taps.SecondsLeft(now)));
-    ShowOnly(*btnRechargeOrSpeedUp);
-  } else {
-    OfferSale();
+    btnRechargeOrSpeedUp->SetActive(true);
   }
   CheckRechargeTutorial();
 }

@@ -31,10 +31,18 @@ bool InfoDetailController::OfferVideo(const char* placement) {
 
 // Unlike gems, a video leaves the id on the list of bubbles, so that no more of this item come in this run.
 void InfoDetailController::OnBtnUnlockBubbleAdsClick() {
-  ShowBubbleVideo(iid, {.placement = bar_placement::kBubble, .grant = [item = iid] {
-                          CountOpenedBubble(*item);
-                          FreeItem(item);
-                        }});
+  // Through the wait before the grant, the bubble must not be opened a second time, with gems.
+  const auto takeBackButtons = [this, item = iid] {
+    if (item != iid) return;
+    for (Node* button : {btnUnlockBubbleAds, btnUnlock}) button->SetActive(false);
+  };
+  ShowBubbleVideo(iid, {.placement = bar_placement::kBubble,
+                        .grant =
+                            [item = iid] {
+                              CountOpenedBubble(*item);
+                              FreeItem(item);
+                            },
+                        .earned = BoundTo(*this, takeBackButtons)});
 }
 
 void InfoDetailController::OnClickUnlockLuckyGift() {

@@ -57,7 +57,7 @@ void InventoryHolder::OnDrop(const PointerEvent& event) {
 
 Routine InventoryHolder::Accept() {
   effect->SetActive(true);
-  PlaySfx("sfx_spawn_manual");
+  PlaySoundGamePlay("sfx_spawn_manual");
   co_await RealSeconds(kEffectSeconds);
   effect->SetActive(false);
   Broadcast(Msg::OnTutorial20000000);

@@ -103,7 +103,7 @@ bool InventoryPanelController::OnItemClick(ItemPtr item) {
   GamePlayController& board = *GamePlayController::Instance();
   IHolder* cell = board.GetRandomEmptyItemHolder();
   if (!cell) {
-    PlaySfx("sfx_cant_spawn");
+    PlaySoundGamePlay("sfx_cant_spawn");
     return false;
   }
   item->Point = cell->GetPoint();
@@ -111,7 +111,7 @@ bool InventoryPanelController::OnItemClick(ItemPtr item) {
   ResumeTimers(*item);
   board.SpawnItemController(item, *cell, BtnInventory->WorldPosition());
   Broadcast(Msg::OnItemSpawned, ItemEvent{item->ID, ITEM_STATUS::NONE});
-  PlaySfx("sfx_spawn_manual");
+  PlaySoundGamePlay("sfx_spawn_manual");
   return true;
 }
 
@@ -126,7 +126,7 @@ void InventoryPanelController::OnBuySlot() {
   FirebaseServiceController::Instance()->LogSpend("gem", BuySlotCost, "gem_spend_inventory");
   Broadcast(Msg::OnDataChange);
   SetUpData();
-  PlaySfx("sfx_collect_gems");
+  PlaySoundGamePlay("sfx_collect_gems");
 }
 
 }  // namespace mg

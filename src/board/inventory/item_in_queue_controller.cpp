@@ -40,7 +40,7 @@ void ItemInQueueController::OnClick() {
   node().Destroy();
   Data().RemoveItemInQueue(iid);
   board.SpawnItemController(iid, *cell, node().WorldPosition());
-  PlaySfx("sfx_spawn_manual");
+  PlaySoundGamePlay("sfx_spawn_manual");
   // The board does the waiting, as this button is gone by then.
   board.AfterEvenIfHidden(RealSeconds(kAnnounceDelay), [&board, id = iid->ID] {
     Broadcast(Msg::OnItemSpawned, ItemEvent{id, ITEM_STATUS::NONE});

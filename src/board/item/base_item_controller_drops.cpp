@@ -55,12 +55,12 @@ void BaseItemController::DropItemWhenClick() {
   if (itemData->CurrentItemCandrop <= 0) return;
   IHolder* cell = BoardController->GetEmptyItemHolderNearest(itemData->Point);
   if (!cell) {
-    PlaySfx("sfx_cant_spawn");
+    PlaySoundGamePlay("sfx_cant_spawn");
     EffectItemController->Flash(ITEM_EFFECT::goFull, kNoticeSeconds);
     return;
   }
   if (!PayForDrop()) return;
-  PlaySfx("sfx_spawn_manual");
+  PlaySoundGamePlay("sfx_spawn_manual");
   itemData->Stack = --itemData->CurrentItemCandrop != 0 ? 1 : 0;
   if (itemData->CurrentItemCandrop == 0) {
     if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();

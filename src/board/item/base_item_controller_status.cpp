@@ -20,6 +20,8 @@ constexpr int kCartonPictures = 3;
 
 constexpr char kFigureMarker[] = "figure_";
 constexpr int kPriorityStep = 1000;
+// A freed item pops twice, which tells it from one that has just arrived.
+constexpr int kReleasePops = 2;
 
 }  // namespace
 
@@ -61,10 +63,11 @@ void BaseItemController::SetIcon() {
   Icon->SetSprite("icon_" + (iconId.empty() || isFigure ? itemData->ID : iconId));
   Icon->SetNativeSize();
 
-  // A figure has no grey look, so under a cobweb its still picture stands in for it.
-  const bool visible = itemData->CanTap(), animated = visible && isFigure && !Icon->grey;
+  // A figure has no grey look, so under a cobweb its still picture stands in for it, as it does for a figure
+  // that cannot be loaded.
+  const bool visible = itemData->CanTap();
+  const bool animated = visible && isFigure && !Icon->grey && EffectItemController->SpawnAnimatedIcon(iconId);
   Icon->SetEnabled(visible && !animated);
-  if (animated) EffectItemController->SpawnAnimatedIcon(iconId);
 }
 
 void BaseItemController::ShowStatusPicture(int index) {
@@ -83,7 +86,7 @@ void BaseItemController::BreakBubble() {
 void BaseItemController::TickBubble() {
   if (!HasBubbleExpired() || WatchingAdsBubble) return;
   BreakBubble();
-  PlaySfx("sfx_bubble_break");
+  PlaySoundGamePlay("sfx_bubble_break");
   if (itemData->ID == item_id::kTimeSkip) ItemController::canAddBubble209_4_1 = true;
   if (itemData->ID == kLuckyGiftItem) ItemController::canAddBubbleLuckyGift = true;
 }
@@ -93,7 +96,7 @@ void BaseItemController::UnLockSealCarton() {
   const bool cobwebbed = Is(ITEM_STATUS::SEAL_CARTON);
   itemData->ITEM_STATUS = cobwebbed ? ITEM_STATUS::COBWEBBED : ITEM_STATUS::NONE;
   ReSetUpData();
-  DOSpawnAnimation();
+  EffectItemController->DOSpawnAnimation(kReleasePops);
   if (cobwebbed) SetActiveItemEff(ITEM_EFFECT::effUnLockSealCarton, true);
 }
 

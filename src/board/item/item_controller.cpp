@@ -38,7 +38,7 @@ void ItemController::OnSelectItem(bool irgnoreDOKill) {
   }
   EffectItemController->DOSelectAnimation(irgnoreDOKill);
   if (IsSelected()) return OnSecondTap();
-  PlaySfx(Is(ITEM_STATUS::DOUBLE_BUBBLE) ? "sfx_bubble_spawn" : "sfx_spawn_manual");
+  PlaySoundGamePlay(Is(ITEM_STATUS::DOUBLE_BUBBLE) ? "sfx_bubble_spawn" : "sfx_spawn_manual");
   OnReSelectItem();
   GamePlayController::Instance()->CheckShowOfferHourglass();
 }
@@ -56,7 +56,7 @@ void ItemController::OnSecondTap() {
 }
 
 void ItemController::OnTapWhileEmpty() {
-  PlaySfx("sfx_cant_spawn");
+  PlaySoundGamePlay("sfx_cant_spawn");
   EffectItemController->Flash(ITEM_EFFECT::goRecharging, kNoticeSeconds);
   CheckCanDropItem();
   UIController::Instance()->InfoDetailController->DoEffectBtnRecharge();
@@ -70,7 +70,7 @@ void ItemController::OnTick() {
     EffectItemController->ShowClock(static_cast<float>(elapsed / itemDataBase->StackRecharge));
     return;
   }
-  if (IsKind(item_kind::kOven)) PlaySfx("sfx_oven_complete");
+  if (IsKind(item_kind::kOven)) PlaySoundGamePlay("sfx_oven_complete");
   SetCurrentItemCandrop();
 }
 

@@ -45,7 +45,7 @@ void ItemController::OnMerge() {
   const ItemDataBase& oldRow = *itemDataBase;
   ChangePointAfterDrag(true);
   RemovePlaceHolder();
-  PlaySfx(fmt::format("sfx_merge_0{}", std::clamp(oldRow.ItemLevel, 1, kMergeSounds)));
+  PlaySoundGamePlay(fmt::format("sfx_merge_0{}", std::clamp(oldRow.ItemLevel, 1, kMergeSounds)));
 
   const ItemPtr merged = KnownItemOrCoin(NewItem(oldRow.MergeID, itemData->Point));
   const ItemDataBase& newRow = *Data().GetItemDataBase(merged->ID);
@@ -128,7 +128,7 @@ void ItemController::SpawnBubble(const std::string& id, IHolder& cell) {
   bubble->BubbleTimeStamp = GameNow();
   BoardController->SpawnItemController(bubble, cell, node().WorldPosition());
   Broadcast(Msg::OnItemSpawned, ItemEvent{id, ITEM_STATUS::DOUBLE_BUBBLE});
-  PlaySfx("sfx_bubble_spawn");
+  PlaySoundGamePlay("sfx_bubble_spawn");
 }
 
 }  // namespace mg

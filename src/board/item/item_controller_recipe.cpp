@@ -47,7 +47,7 @@ bool ItemController::CheckType8SlotIDs(const std::vector<std::string>& accepted,
 void ItemController::OnDropIntoItemType8(int slot) {
   IItem& container = *placeHolderParent->GetIItem();
   SlotsOf(*container.GetIngameItemData()).at(slot) = itemData->ID;
-  PlaySfx("sfx_spawn_manual");
+  PlaySoundGamePlay("sfx_spawn_manual");
   container.CheckItemType8Slot();
   OnRemove();
 }

@@ -42,7 +42,7 @@ bool SubTypeController::DropItem() {
     itemData->StackSubType = --stock != 0 ? 1 : 0;
     BoardController->SpawnItemController(itemData->GetItemSubTypeCanDropID(*itemDataBase), *cell,
                                          node().WorldPosition(), ITEM_STATUS::NONE);
-    PlaySfx("sfx_spawn_auto");
+    PlaySoundGamePlay("sfx_spawn_auto");
   }
   if (stock > 0) return false;
   stock = 0;

@@ -39,7 +39,7 @@ void UseItem(const ItemDataBase& row, Vec2 position, BoardController& board) {
     case item_chain::kTimeSkip:
       board.OnUseItemSpeedUp(RewardValues::TimeSipItem.AtLevelOrLast(row.ItemLevel));
       CountMission(mission::kSkipTime);
-      PlaySfx("sfx_activate_timeskip");
+      PlaySoundGamePlay("sfx_activate_timeskip");
       reports.LogEventBoosterUsed(row.ID);
       if (const auto push = PushNotificationController::Instance()) push->ReSetNoti_ItemRecharged();
       break;

@@ -85,4 +85,8 @@ void PlaySfx(const std::string& clip) {
   if (const auto audio = AudioController::Instance()) audio->PlaySfx(clip);
 }
 
+void PlaySoundGamePlay(const std::string& soundName) {
+  if (const auto audio = AudioController::Instance()) audio->PlaySoundGamePlay(soundName);
+}
+
 }  // namespace mg

@@ -41,5 +41,7 @@ AudioController& BuildAudioController(Node& parent);
 
 // Plays an effect, if there is a clip and a controller to play it.
 void PlaySfx(const std::string& clip);
+// Plays one of the board's and the top bar's sounds, by its name in the controller's table.
+void PlaySoundGamePlay(const std::string& soundName);
 
 }  // namespace mg

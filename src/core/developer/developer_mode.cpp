@@ -24,8 +24,7 @@ void SetCheatActive(bool active) { Prefs::SetString(kCheatKey, active ? "true" :
 void AddDeveloperTools(Node& parent) {
   if (!IsDeveloper()) return;
   Node& tools = parent.AddChild("DeveloperTools").Fill().SetSorting(layer::kDeveloper);
-  // The game logs as it plays, so a window that opened for every line would never be out of the way.
-  tools.AddChild("DebuggerWindow").Add<DebuggerWindow>().AutoShow = false;
+  tools.AddChild("DebuggerWindow").Add<DebuggerWindow>();
   tools.AddChild("FPSDisplay").Add<FPSDisplay>().Version = Host::Current().Device().version;
   tools.Add<CheckValidTask>();
   tools.Add<CheckValidItemdatabase>();

@@ -1,5 +1,6 @@
 #include "core/developer/table_validators.h"
 
+#include "engine/data/json_value.h"
 #include "services/firebase/parse_table.h"
 
 namespace mg {
@@ -17,16 +18,30 @@ void CheckPity(const ItemDataBase& row, const KeyValue& drop, const std::vector<
   }
 }
 
-// `kind` is empty for a main order. Chores ask for nothing and pay nothing; any other order does both.
-void CheckOrder(const GameTask& task, std::string_view kind, bool mayPayCoins) {
+using ListsGiven = CheckValidTask::ListsGiven;
+
+std::vector<ListsGiven> ListsOf(const std::string& tableText, const char* nestedIn) {
+  const JsonDocument document(tableText);
+  const JsonValue rows = document.Root();
+  std::vector<ListsGiven> lists;
+  for (size_t i = 0; i < rows.Size(); ++i) {
+    const JsonValue task = nestedIn ? rows.At(i).Member(nestedIn) : rows.At(i);
+    const auto given = [&](std::string_view column) {
+      return !task.IsNull() && !task.Member(column).IsNull();
+    };
+    lists.push_back({given("CompleteCondition"), given("Rewards")});
+  }
+  return lists;
+}
+
+// `kind` is empty for a main order.
+void CheckOrder(const GameTask& task, ListsGiven given, std::string_view kind, bool mayPayCoins) {
   const auto items = CheckValidItemdatabase::Instance();
-  const bool isChore = task.HasUnlockRequirements();
-  if (task.CompleteCondition.empty() && !isChore)
-    log::Error("Error {}CompleteCondition NULL {}", kind, task.TaskID);
+  if (!given.conditions) log::Error("Error {}CompleteCondition NULL {}", kind, task.TaskID);
   for (const KeyValue& needed : task.CompleteCondition) {
     items->CheckId(needed.Key, fmt::format("CheckValidTask {}CompleteCondition ItemID", kind));
   }
-  if (task.Rewards.empty() && !isChore) log::Error("Error {}Reward NULL {}", kind, task.TaskID);
+  if (!given.rewards) log::Error("Error {}Reward NULL {}", kind, task.TaskID);
   for (const KeyValue& reward : task.Rewards) {
     if (mayPayCoins && reward.Key == reward_key::kCoin) continue;
     items->CheckId(reward.Key, fmt::format("CheckValidTask {}Reward ItemID", kind));
@@ -70,13 +85,18 @@ void CheckValidItemdatabase::CheckRow(const ItemDataBase& row) const {
 }
 
 void CheckValidTask::CheckData() {
-  std::ranges::move(ParseShippedTable<std::vector<GameTask>>("task_data"), std::back_inserter(ListGameTasks));
-  for (const GameTask& task : ListGameTasks) CheckOrder(task, "", /*mayPayCoins=*/false);
+  const std::string tasks = ShippedTable("task_data").text;
+  std::ranges::move(FromJson<std::vector<GameTask>>(tasks), std::back_inserter(ListGameTasks));
+  std::ranges::move(ListsOf(tasks, nullptr), std::back_inserter(listsGiven_));
+  for (size_t i = 0; i < ListGameTasks.size(); ++i)
+    CheckOrder(ListGameTasks[i], listsGiven_[i], "", /*mayPayCoins=*/false);
   log::Info("Pass CheckValidTask ");
 
-  ListDailyGameTask = ParseShippedTable<std::vector<DailyGameTask>>("DailyTask");
-  for (const DailyGameTask& daily : ListDailyGameTask)
-    CheckOrder(daily.GameTask, "DailyTask ", /*mayPayCoins=*/true);
+  const std::string daily = ShippedTable("DailyTask").text;
+  ListDailyGameTask = FromJson<std::vector<DailyGameTask>>(daily);
+  const std::vector<ListsGiven> dailyLists = ListsOf(daily, "GameTask");
+  for (size_t i = 0; i < ListDailyGameTask.size(); ++i)
+    CheckOrder(ListDailyGameTask[i].GameTask, dailyLists[i], "DailyTask ", /*mayPayCoins=*/true);
   log::Info("Pass CheckValidTask DailyTask");
 }
 

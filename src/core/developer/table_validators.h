@@ -26,10 +26,18 @@ class CheckValidItemdatabase : public Singleton<CheckValidItemdatabase> {
 
 class CheckValidTask : public Singleton<CheckValidTask> {
  public:
+  // Whether the table gave an order's two lists at all. An empty list is given; an absent or null one is not.
+  struct ListsGiven {
+    bool conditions, rewards;
+  };
+
   std::vector<GameTask> ListGameTasks;
   std::vector<DailyGameTask> ListDailyGameTask;
 
   void CheckData();
+
+ private:
+  std::vector<ListsGiven> listsGiven_;  // One for each of ListGameTasks.
 };
 
 }  // namespace mg

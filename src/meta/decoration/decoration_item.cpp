@@ -34,6 +34,8 @@ constexpr float kCelebrationPunch = 0.12f, kCelebrationSeconds = 0.45f;
 constexpr double kSparkleSeconds = 1.6;
 // The skin panel covers the lower part of the screen; the piece shows above it.
 constexpr float kClearOfSkinPanel = 260;
+// The hold marker stands a little above the finger, which would hide it.
+constexpr float kHoldMarkerLift = 0.25f * kUnit;
 
 float Now() { return static_cast<float>(Time::Now()); }
 
@@ -255,7 +257,7 @@ void DecorationItem::Update() {
   const float held = Now() - timeStamp;
   if (held > holdTrigger && !activeFingerHold && fingerHoldTemplate && holdLayer) {
     Node& marker = Instantiate(fingerHoldTemplate, *holdLayer);
-    marker.position = holdLayer->WorldToLocal(currentFinger.position);
+    marker.position = holdLayer->WorldToLocal(currentFinger.position) - Vec2(0, kHoldMarkerLift);
     activeFingerHold = &marker;
   }
   if (held > holdDuration) {

@@ -1,5 +1,6 @@
 #include "meta/decoration/decoration_skin_panel.h"
 
+#include "board/info_bar/gray_all_image.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
@@ -183,6 +184,11 @@ void SkinElement::ShowPictureLook(bool canApply) {
   if (skinIcon) skinIcon->color = canApply ? kWhite : kLockedLook;
 }
 
+// The button stays on an owned skin, where it previews, in a quieter look.
+void SkinElement::ShowBuyLook(bool locked) {
+  if (auto* look = btnUnlock->Get<GrayAllImage>()) locked ? look->UndoGray() : look->DoGray();
+}
+
 void SkinElement::SetUpData() {
   if (!decorationState) return;
   const bool locked = IsLocked();
@@ -193,7 +199,7 @@ void SkinElement::SetUpData() {
   tickIcon->SetActive(current);
   imgBoder->SetSprite(locked ? sprBoder[0] : current ? sprBoder[2] : sprBoder[1]);
   lockIcon->SetActive(locked);
-  btnUnlock->SetActive(locked);
+  ShowBuyLook(locked);
   if (const std::string picture = RestaurantLayout::Shipped().PieceSprite(furnitureId, skin);
       HasSprite(picture)) {
     skinIcon->SetSprite(picture);
@@ -236,7 +242,7 @@ void SkinElement::OnBtnBuySkinClick() {
     PlaySfx("sfx_purchase");
     Broadcast(Msg::OnChangeFurnitureSkin, SkinChange{furnitureId, skin});
     lockIcon->SetActive(false);
-    btnUnlock->SetActive(false);
+    ShowBuyLook(false);
     ShowPictureLook(true);
     Broadcast(Msg::OnDataChange);
     ReportSpend(price);

@@ -101,6 +101,7 @@ class SkinElement : public Component, public IMessageHandle {
  private:
   bool IsLocked() const;
   void ShowPictureLook(bool canApply);
+  void ShowBuyLook(bool locked);
 };
 
 }  // namespace mg

@@ -104,6 +104,7 @@ void PanelLevelController::ShowPrize(const RewardList& rewards, const std::strin
 }
 
 void PanelLevelController::OnBtnLevelUpClick() {
+  if (auto ads = AdsController::Instance()) ++ads->currentDoneLevelCount;
   Data().x2Rewards = 1;
   DoLevelUp();
 }

@@ -53,7 +53,7 @@ void DailyMissionPanelController::OnMilestoneRewardClick(int chest) {
   CheckDailyMissionMileStone();
   Data().SaveData(false);
   DailyMissionsController::Instance()->CheckNotification();
-  PlaySfx("sfx_collect_experience");
+  PlaySoundGamePlay("sfx_collect_experience");
 }
 
 void DailyMissionPanelController::OnTick() {

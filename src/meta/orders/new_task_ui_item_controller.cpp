@@ -118,8 +118,10 @@ void NewTaskUIItemController::CheckCanCompleteTask() {
 
 void NewTaskUIItemController::OnBtnFinishClick() {
   if (isSevice || !isFinish) return;
+  const auto ads = AdsController::Instance();
+  if (ads) ++ads->currentToMapCount;
   StartRoutine(DoFinish());
-  if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  if (ads) ads->ShowInterside();
   LogOrderFunnelStep(gameTask->TaskID);
 }
 

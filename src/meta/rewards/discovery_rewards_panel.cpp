@@ -10,7 +10,7 @@
 namespace mg {
 
 void DiscoveryRewardsPanel::SetUpData(const std::string& ItemID, int Level) {
-  PlaySfx("sfx_lv_up_available");
+  PlaySoundGamePlay("sfx_lv_up_available");
   txtItemName->SetText(Key("name_" + ItemID));
   txtItemDes->SetText(LocOr("Info_" + ItemID, ""));
   imgIcon->SetSprite("icon_" + ItemID);

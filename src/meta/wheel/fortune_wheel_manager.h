@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/shared_event.h"
 #include "engine/scene/node.h"
 
 namespace mg {
@@ -20,7 +20,8 @@ class FortuneWheelManager : public Component {
   // Turns clockwise; sector i shows under a pointer at the top at 360 / n x (i + 1) degrees.
   Ref<Node> Circle;
   int Result = 0;
-  Signal<int> Complete;
+  // Any thread may add or remove a listener.
+  SharedEvent<int> Complete;
 
   int NumberOfReward() const { return static_cast<int>(RewardChance.size()); }
   bool IsSpinning() const { return _isStarted; }

@@ -16,7 +16,13 @@ namespace mg {
 
 PrizeWheelController& PrizeWheelController::Open() { return Instantiate(BuildPrizeWheel, ActiveScene()); }
 
-void PrizeWheelController::Start() { wheel->Complete.Connect(*this, &PrizeWheelController::OnComplete); }
+void PrizeWheelController::Start() {
+  completeKey_ = wheel->Complete.Add([this](int sector) { OnComplete(sector); });
+}
+
+void PrizeWheelController::OnDestroy() {
+  if (wheel) wheel->Complete.Remove(completeKey_);
+}
 
 void PrizeWheelController::OnClickSpin() {
   if (wheel->IsSpinning()) return;

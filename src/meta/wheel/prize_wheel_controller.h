@@ -28,10 +28,12 @@ class PrizeWheelController : public Component {
 
  private:
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   void OnComplete(int sector);
 
   int ticks_ = 0;  // wedges that have passed the pin
+  int completeKey_ = 0;
 };
 
 }  // namespace mg

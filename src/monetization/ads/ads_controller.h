@@ -13,6 +13,10 @@ class AdsController : public Singleton<AdsController> {
  public:
   Ref<AppLovinAdsController> appLovinAdsController;
   int timeShowAds = 150;  // game seconds between interstitials
+  // Orders served and level-ups taken with single rewards, counted for the interstitial conditions. Nothing
+  // shows by them.
+  int currentToMapCount = 0;
+  int currentDoneLevelCount = 0;
 
   // After the save and the player classes, since the placements depend on both.
   void LoadAdsData();

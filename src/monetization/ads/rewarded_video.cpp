@@ -25,8 +25,12 @@ bool ShowRewardedVideo(RewardedVideo video) {
   if (!ready && video.abandoned) video.abandoned();
   if (!bridge) return false;
   // The wait belongs to the bridge, which no closed panel or scene switch takes away.
-  bridge->ShowVideoAds([bridge, video] { bridge->After(video.delay, [video] { Reward(video); }); },
-                       video.abandoned);
+  bridge->ShowVideoAds(
+      [bridge, video] {
+        if (video.earned) video.earned();
+        bridge->After(video.delay, [video] { Reward(video); });
+      },
+      video.abandoned);
   return ready;
 }
 

@@ -20,6 +20,8 @@ struct RewardedVideo {
   std::function<void()> grant;
   // Runs once the view is counted: the place for the asker's own refresh, wrapped in BoundTo.
   std::function<void()> afterwards;
+  // Runs at the network's word, before the delay: the place to take back the asker's buttons, in BoundTo.
+  std::function<void()> earned;
   // Runs instead when the video is closed early, fails or never starts.
   std::function<void()> abandoned;
   // From the network's word to the grant.

@@ -22,7 +22,7 @@ void FlyProp(const char* sprite, Vec2 from, Vec2 to, int index, std::function<vo
 }  // namespace
 
 void TopBarController::SpawnEarnGoldEffect(Vec2 spawnPos, int amount) {
-  PlaySfx("sfx_collect_coins");
+  PlaySoundGamePlay("sfx_collect_coins");
   SpawnEarnGoldEffect(spawnPos, tfGold->WorldPosition(), amount);
 }
 
@@ -32,7 +32,7 @@ void TopBarController::SpawnEarnGoldEffect(Vec2 spawnPos, Vec2 desPos, int amoun
 }
 
 void TopBarController::SpawnEarnRubyEffect(Vec2 spawnPos, int amount) {
-  PlaySfx("sfx_collect_gems");
+  PlaySoundGamePlay("sfx_collect_gems");
   SpawnEarnRubyEffect(spawnPos, tfRuby->WorldPosition(), amount);
 }
 
@@ -42,7 +42,7 @@ void TopBarController::SpawnEarnRubyEffect(Vec2 spawnPos, Vec2 desPos, int amoun
 }
 
 void TopBarController::SpawnEarnEnergyEffect(Vec2 spawnPos, int amount) {
-  PlaySfx("sfx_collect_energy");
+  PlaySoundGamePlay("sfx_collect_energy");
   SpawnEarnEnergyEffect(spawnPos, (Data().IsInfinityEnergy ? tfUnlimitEnergy : tfEnergy)->WorldPosition(),
                         amount);
 }
@@ -53,7 +53,7 @@ void TopBarController::SpawnEarnEnergyEffect(Vec2 spawnPos, Vec2 desPos, int amo
 }
 
 void TopBarController::SpawnEarnUnlimitEnergyEffect(Vec2 spawnPos) {
-  PlaySfx("sfx_collect_energy");
+  PlaySoundGamePlay("sfx_collect_energy");
   SpawnEarnUnlimitEnergyEffect(spawnPos, tfEnergy->WorldPosition());
 }
 
