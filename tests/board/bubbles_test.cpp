@@ -106,5 +106,25 @@ TEST_F(BubblesTest, OneThatBreaksUnderTheFingerCanStillBeDropped) {
   ExpectBoardMatchesSave();
 }
 
+TEST_F(BubblesTest, TheFirstBubblesTutorialPointsWhereTheBubbleComesToRest) {
+  rules.LuckyGiftPercent = 100;
+  std::erase(save.Tutorials, "tutorialDoubBubble");
+  SetBubbleRules(rules);
+  OpenBoard();
+  Drag("0_0", "4_3");
+  RunFor(1);
+  const auto bubble =
+      std::ranges::find(Saved().IIDOnBoard, ITEM_STATUS::DOUBLE_BUBBLE, &IngameItemData::ITEM_STATUS);
+  ASSERT_NE(bubble, Saved().IIDOnBoard.end());
+  ASSERT_NE((*bubble)->Point, Point("4_3")) << "it pops out onto a neighbour";
+
+  const Vec2 cell = Find(fmt::format("{}_{}", (*bubble)->Point.X, (*bubble)->Point.Y)).WorldRect().Centre();
+  for (const char* marker : {"Focus", "TapHere"}) {
+    const Node* shown = Find("TutorialBubble").Find(marker);
+    ASSERT_TRUE(shown && shown->IsShown()) << marker;
+    EXPECT_LT(glm::distance(shown->WorldRect().Centre(), cell), 1) << marker;
+  }
+}
+
 }  // namespace
 }  // namespace mg

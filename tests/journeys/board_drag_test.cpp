@@ -1,4 +1,5 @@
 #include "core/audio/audio_controller.h"
+#include "engine/draw/draw_order.h"
 #include "engine/host/random.h"
 #include "tests/support/board_test.h"
 #include "ui/hud/top_bar_controller.h"
@@ -17,6 +18,20 @@ class BoardDragJourney : public BoardTest {
     for (const Vec2 point : way) driver().Move(point);
     driver().Up();
     RunFor(kSettle);
+  }
+  // The cells whose items draw something, from the first drawn to the last.
+  std::vector<std::string> DrawnCells() {
+    Node& grid = Find("Grid");
+    DrawOrder order;
+    order.Collect(grid);
+    std::vector<std::string> cells;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+      const Node* cell = entry.node;
+      while (cell && cell->Parent() != &grid) cell = cell->Parent();
+      if (cell && cell != entry.node && std::ranges::find(cells, cell->name) == cells.end())
+        cells.push_back(cell->name);
+    }
+    return cells;
   }
 };
 
@@ -66,6 +81,30 @@ TEST_F(BoardDragJourney, AMergeIsWholeWhateverTheRecordOfLevelsHolds) {
   EXPECT_EQ(IdAt("3_0"), "2_1_3");
   EXPECT_EQ(Board().GetCurrentUnlockItemLevel(2), 3);
   ExpectBoardMatchesSave();
+}
+
+TEST_F(BoardDragJourney, ACellIsDrawnOverItsNeighboursWhileItsItemSlidesAndTakesItsPlaceBackAfter) {
+  // Neighbours that swap rather than merge.
+  for (const char* cell : {"0_0", "0_1", "2_0"}) Put(cell, "2_1_1");
+  for (const char* cell : {"0_2", "1_0", "1_1"}) Put(cell, "3_1_1");
+  OpenBoard();
+  const auto inBuildOrder = [](std::vector<std::string> cells) {
+    std::ranges::sort(cells, {}, [](const std::string& cell) { return Point(cell).ToArrayIndex(); });
+    return cells;
+  };
+  const auto sliding = [](const std::string& cell) { return !ItemAt(cell)->node().touchable; };
+  EXPECT_EQ(DrawnCells(), inBuildOrder(DrawnCells()));
+
+  // The item pushed out of 1_0 is still on its way when the next drag ends.
+  Drag("0_0", "1_0");
+  Drag("0_2", "0_1");
+  const std::vector<std::string> drawn = DrawnCells();
+  ASSERT_GE(std::ranges::count_if(drawn, sliding), 3) << "slides that overlap";
+  EXPECT_TRUE(std::all_of(std::ranges::find_if(drawn, sliding), drawn.end(), sliding))
+      << "cells that items slide into are drawn over the rest: " << testing::PrintToString(drawn);
+  Drag("2_0", "1_1");
+  RunFor(kSettle);
+  EXPECT_EQ(DrawnCells(), inBuildOrder(DrawnCells()));
 }
 
 TEST_F(BoardDragJourney, TheItemStaysUnderTheFingerAndGoesHomeWhenTheDragComesToNothing) {

@@ -9,16 +9,19 @@
 #include "engine/path/walk_grid.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_item.h"
 #include "meta/decoration/decoration_skin_panel.h"
 #include "meta/decoration/piece_drawing.h"
+#include "meta/decoration/renovate_bubble_frame.h"
 #include "meta/decoration/restaurant_layout.h"
 #include "meta/decoration/restaurant_world.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "meta/tasks/task_detail_panel.h"
 #include "tests/support/game_test.h"
+#include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
@@ -232,6 +235,126 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   EXPECT_EQ(Find(fmt::format("Renovate_{}", kTable)).GetInChildren<Label>()->GetText(), "2/3");
   Tap("Back");
   EXPECT_FALSE(IsShown(fmt::format("Renovate_{}", kTable)));
+}
+
+// Every piece renovated, as late in the game, and the renovation menu open.
+class RenovationMenuTest : public RestaurantTest {
+ protected:
+  void SetUp() override {
+    Open([](GameData& save) {
+      for (DecorationState& state : save.decorationStates) {
+        state.skins.assign(state.skins.size(), DecorationState::kLocked);
+        state.skins[0] = 0;
+        if (state.skins.size() > 1) state.skins[1] = 1;
+      }
+      save.DoneTasks.push_back("0_2_1");  // which shows the home screen's Decorate
+    });
+    Tap("Decorate");
+    RunFor(1.5);
+  }
+  // The bubbles that a finger can take now, with where each piece is, on the stage.
+  struct Shown {
+    const Node* bubble;
+    Vec2 offset;  // From its piece.
+  };
+  std::vector<Shown> Reachable() {
+    std::vector<Shown> shown;
+    for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture) {
+      const Node& bubble = *item->decorationBubble;
+      if (bubble.IsShown() && CanTap(bubble.name))
+        shown.push_back({&bubble, bubble.WorldPosition() - item->node().WorldPosition()});
+    }
+    return shown;
+  }
+  void ExpectClearAndInRoom(const std::vector<Shown>& shown) {
+    const Rect room = FindObject<RenovateBubbleFrame>()->Room();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const Rect rect = shown[i].bubble->WorldRect();
+      EXPECT_TRUE(room.Contains(rect)) << shown[i].bubble->name << " is cut off or under a bar";
+      EXPECT_LT(glm::distance(driver().Locate(shown[i].bubble->name), rect.Centre() * stage().PixelScale()),
+                1)
+          << shown[i].bubble->name << " is covered in its middle";
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_GE(glm::distance(rect.Centre(), shown[j].bubble->WorldRect().Centre()), rect.Size().x)
+            << shown[i].bubble->name << " touches " << shown[j].bubble->name;
+      }
+    }
+  }
+};
+
+TEST_F(RenovationMenuTest, BubblesAreClearOfEachOtherAndOfTheBarsAndGoWithTheCamera) {
+  EXPECT_GE(View().Zoom() * 112, theme::kTouchTarget - 1) << "the menu brings the camera close enough";
+  const std::vector<Shown> before = Reachable();
+  ASSERT_GE(before.size(), 8u);
+  ExpectClearAndInRoom(before);
+  size_t hidden = 0;
+  for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture)
+    hidden += item->decorationBubble->IsShown() && !CanTap(item->decorationBubble->name);
+  EXPECT_GT(hidden, 0u) << "bubbles beyond the view's room wait there";
+
+  Drag(Vec2(800, 1000), Vec2(300, 800));
+  RunFor(0.3);
+  const std::vector<Shown> panned = Reachable();
+  ExpectClearAndInRoom(panned);
+  EXPECT_NE(panned.front().bubble, before.front().bubble) << "the pan brings others into the room";
+  for (const Shown& now : panned) {
+    for (const Shown& then : before) {
+      if (now.bubble == then.bubble) EXPECT_LT(glm::distance(now.offset, then.offset), 1) << now.bubble->name;
+    }
+  }
+
+  const float zoom = View().Zoom();
+  driver().Wheel({540, 960}, -3);
+  RunFor(1.2);
+  const std::vector<Shown> zoomed = Reachable();
+  ExpectClearAndInRoom(zoomed);
+  for (const Shown& now : zoomed) {
+    for (const Shown& then : panned) {
+      if (now.bubble == then.bubble)
+        EXPECT_LT(glm::distance(now.offset, then.offset * View().Zoom() / zoom), 1) << now.bubble->name;
+    }
+  }
+}
+
+TEST_F(RestaurantTest, RenovateBubblesAreSpreadApartEachNearItsAnchor) {
+  Open();
+  std::vector<Vec2> anchors;
+  for (const RestaurantPiece& piece : RestaurantLayout::Shipped().pieces) anchors.push_back(piece.bubble);
+  anchors.push_back(anchors.front());  // two pieces on one point
+  constexpr float kSpacing = 124;
+  const std::vector<Vec2> spots = SpreadBubbles(anchors, kSpacing);
+  ASSERT_EQ(spots.size(), anchors.size());
+  const auto first =
+      std::ranges::min_element(anchors, {}, [](Vec2 anchor) { return std::pair(anchor.y, anchor.x); });
+  EXPECT_EQ(spots[first - anchors.begin()], *first) << "the first in reading order keeps its anchor";
+  for (size_t i = 0; i < spots.size(); ++i) {
+    EXPECT_LT(glm::distance(spots[i], anchors[i]), 1.5f * kSpacing) << i;
+    for (size_t j = 0; j < i; ++j)
+      ASSERT_GE(glm::distance(spots[i], spots[j]), kSpacing - 0.01f) << i << " " << j;
+  }
+}
+
+TEST(RenovateMarkTest, StandsForALookNotOwnedThatIsFreeOrWithinTheGold) {
+  const DecorationData row{.id = kTable, .skinPrices = {0, 0, 40, 75}};
+  struct Case {
+    std::vector<int> skins;
+    int gold;
+    bool marked;
+  };
+  const Case cases[] = {
+      {{0, 1, -1, -1}, 39, false},                               // neither locked look is within reach
+      {{0, 1, -1, -1}, 40, true},                                // the cheaper one is
+      {{0, 1, 0, -1}, 74, false},                                // the cheaper one is owned
+      {{0, 1, 0, -1}, 75, true},    {{0, -1, -1, -1}, 0, true},  // a free look is waiting
+      {{0, 0, 0, 1}, 1000, false},                               // everything owned
+      {{-1, 1, 0, 0}, 1000, false},                              // the worn look is never for sale
+  };
+  for (const Case& each : cases) {
+    DecorationState state;
+    state.skins = each.skins;
+    EXPECT_EQ(HasLookToTake(state, row, each.gold), each.marked)
+        << testing::PrintToString(each.skins) << " with " << each.gold;
+  }
 }
 
 TEST_F(RestaurantTest, BannersLiftTheBottomBarsAndTheFirstCloseOfTheMenuBoardRecordsTheRatingPrompt) {

@@ -135,10 +135,9 @@ class BaseItemController : public IItem {
   Ref<mg::SubTypeController> SubTypeController;
   Ref<mg::ItemSourceController> ItemSourceController;
   int Priority = 0;
-  size_t siblingIndex = 0;  // of the cell, while it is raised for a slide
   bool WatchingAdsBubble = false;
   bool isChange2OtherItem = false;
-  Ref<Node> raisedCell_;
+  Ref<Node> raisedCell_;  // The cell drawn over its neighbours while the item slides into it.
   Ref<Tween> slide_;
   RoutineHandle nod_, replacement_;
 };

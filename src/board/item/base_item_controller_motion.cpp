@@ -43,9 +43,10 @@ void BaseItemController::DoMoveToCenter(bool showEffect, float time) {
   StopSlide();
   // On its way the item must not catch the next tap on the generator that it came from.
   canTap = node().touchable = false;
+  // Its cell is drawn over the others while it slides. A count rather than a move among the siblings, so that
+  // slides that overlap each put back only what they took.
   raisedCell_ = node().Parent();
-  siblingIndex = raisedCell_->SiblingIndex();
-  raisedCell_->SetAsLastSibling();
+  ++raisedCell_->siblingOrder;
   SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
 
   const Vec2 from = node().position, scale = node().scale;
@@ -62,7 +63,7 @@ void BaseItemController::DoMoveToCenter(bool showEffect, float time) {
 
 void BaseItemController::StopSlide() {
   if (Tween* slide = std::exchange(slide_, nullptr)) slide->Stop();
-  if (Node* cell = std::exchange(raisedCell_, nullptr)) cell->SetSiblingIndex(siblingIndex);
+  if (Node* cell = std::exchange(raisedCell_, nullptr)) --cell->siblingOrder;
 }
 
 void BaseItemController::EndSlide() {

@@ -23,6 +23,9 @@ Node& AddGrid(Node& board) {
   Node& tiles = board.AddChild("Tiles").Sized(kGridSize);
   Node& grid = board.AddChild("Grid").Sized(kGridSize);
   tiles.scale = grid.scale = Vec2(kGridScale);
+  // Cells are drawn in the order they were made unless raised by `siblingOrder`: a cell whose item slides in
+  // goes over the ones it passes.
+  grid.sortingAxis = Vec2(0);
   for (int index = 0; index < Point::kCellCount; ++index) {
     const Point point(index);
     const Vec2 centre = (Vec2(point.X, point.Y) + 0.5f) * kCellSize - kGridSize / 2.f;

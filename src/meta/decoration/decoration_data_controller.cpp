@@ -157,4 +157,13 @@ Routine DecorationDataController::FocusTaskRoutine() {
     Broadcast(Msg::OnChangeFurnitureSkin, SkinChange{furniture.furnitureId});
 }
 
+bool HasLookToTake(const DecorationState& state, const DecorationData& row, int gold) {
+  // Look 0 is the worn one, which nobody buys.
+  for (int skin = 1; skin < std::ssize(state.skins); ++skin) {
+    const int price = row.Price(skin);
+    if (state.skins[skin] == DecorationState::kLocked && (price <= 0 || price <= gold)) return true;
+  }
+  return false;
+}
+
 }  // namespace mg

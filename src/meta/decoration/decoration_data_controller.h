@@ -28,6 +28,10 @@ struct DecorationData {
   RECORD(id, skinPrices, currencies)
 };
 
+// A renovated look of the piece that is not owned yet and could be taken now, being free or within `gold`:
+// what the renovate bubble's red mark stands for.
+bool HasLookToTake(const DecorationState& state, const DecorationData& row, int gold);
+
 struct DecorationCollection {
   std::vector<DecorationData> decorationsCollection;
   RECORD(decorationsCollection)

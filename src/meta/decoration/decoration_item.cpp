@@ -143,20 +143,15 @@ void DecorationItem::ShowRenovateBubble() {
   const DecorationState* state = DecorationDataController::Instance()->GetDecorationState(id);
   if (!state) return;
   const DecorationData& row = DecorationDataController::Instance()->GetDecorationData(id);
-  const int gold = Data().Gold();
-  bool affordable = false;
-  int owned = 0;
-  for (int index = 0; index < std::ssize(state->skins); ++index) {
-    if (state->skins[index] == DecorationState::kLocked) {
-      affordable = affordable || row.Price(index) <= gold;
-    } else {
-      ++owned;
-    }
-  }
   if (decorationBubble->ChildCount() > kAffordableMark)
-    decorationBubble->Child(kAffordableMark).SetActive(affordable);
-  if (decorationCount)
-    decorationCount->SetText(fmt::format("{}/{}", owned - 1, std::ssize(state->skins) - 1));
+    decorationBubble->Child(kAffordableMark).SetActive(HasLookToTake(*state, row, Data().Gold()));
+  if (!decorationCount) return;
+  const auto owned =
+      std::ranges::count_if(state->skins, [](int entry) { return entry != DecorationState::kLocked; });
+  const auto renovated = std::ssize(state->skins) - 1;
+  decorationCount->SetText(fmt::format("{}/{}", owned - 1, renovated));
+  // A piece with every look owned has nothing more to offer: its count reads as done.
+  decorationCount->style.color = owned - 1 == renovated ? theme::kDeepGreen : theme::kInk;
 }
 
 Routine DecorationItem::HandleFurnitureFocus(SkinChange change) {

@@ -5,11 +5,13 @@
 #include "core/data/data_controller.h"
 #include "engine/path/walk_grid.h"
 #include "engine/tween/tween.h"
+#include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_item.h"
 #include "meta/decoration/decoration_skin_panel.h"
 #include "meta/decoration/piece_drawing.h"
+#include "meta/decoration/renovate_bubble_frame.h"
 #include "meta/decoration/restaurant_camera.h"
 #include "meta/decoration/restaurant_layout.h"
 #include "meta/decoration/restaurant_world.h"
@@ -23,8 +25,11 @@ using theme::Tone;
 constexpr Vec2 kDepthAxis{0, 1};
 constexpr Vec2 kTaskBubbleSize{172, 172};
 constexpr float kTaskProgressWidth = 176, kTaskProgressY = -14;
-constexpr Vec2 kRenovateBubbleSize{150, 78};
-constexpr float kRenovateTouchPadding = 16;
+constexpr float kRenovateBubbleSize = 112;
+// Between the middles of two renovate bubbles, in world pixels: a bubble and a gap.
+constexpr float kRenovateBubbleSpacing = 124;
+// Stage units under the top of the screen that the top bar and the energy timer take.
+constexpr float kTopBarRoom = 190;
 constexpr float kHoldMarkerSize = 150;
 constexpr float kAppearSeconds = 0.45f, kDisappearSeconds = 0.3f;
 constexpr float kLongestRandomDelay = 1.2f;
@@ -143,15 +148,21 @@ Node& BuildTaskBubble(Node& bubbles, const RestaurantPiece& piece, DecorationIte
   return bubble;
 }
 
-Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, DecorationItem& item) {
-  Node& bubble = theme::Card(bubbles, fmt::format("Renovate_{}", piece.id), kRenovateBubbleSize, "pill");
-  bubble.At(piece.bubble - Vec2(0, kRenovateBubbleSize.y / 2));
-  theme::Picture(bubble, "ui_brush", {50, 50}).node().Anchor(anchor::kLeft).At(36, 0);
-  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(28), {70, 50});
-  item.decorationCount->node().At(22, 0);
-  theme::AlertBadge(bubble).scale = Vec2(0.7f);
+// A round button over the piece: a brush, how many of its looks are owned, and a red mark when one can be
+// taken now. Its spot keeps it clear of every other piece's.
+Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, Vec2 spot, DecorationItem& item) {
+  Node& bubble =
+      bubbles.AddChild(fmt::format("Renovate_{}", piece.id)).At(spot).Sized(Vec2(kRenovateBubbleSize));
+  Node& look = bubble.AddChild("Look").Fill();
+  theme::Picture(look, "button_round", Vec2(kRenovateBubbleSize));
+  theme::Picture(look, "ui_brush", Vec2(56)).node().At(0, -18);
+  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(30), {88, 36});
+  item.decorationCount->node().At(0, 28);
+  // Tucked onto the rim, so that it stays clear of a neighbour.
+  theme::AlertBadge(bubble).At(-24, 24);
   theme::MakeButton(bubble).OnClick(item, &DecorationItem::OnClickRenovateBtn);
-  bubble.hitPadding = kRenovateTouchPadding;
+  // Round, and as wide as the spacing allows, so that no two bubbles share a touch.
+  bubble.hitShape = [](Vec2 local) { return glm::length(local) <= kRenovateBubbleSpacing / 2; };
   bubble.SetActive(false);
   return bubble;
 }
@@ -168,13 +179,14 @@ Node& BuildHoldMarker(Node& parent) {
   return marker;
 }
 
-DecorationItem& BuildFurniture(RestaurantWorld& world, Node& layer, const RestaurantPiece& piece) {
+DecorationItem& BuildFurniture(RestaurantWorld& world, Node& layer, const RestaurantPiece& piece,
+                               Vec2 renovateSpot) {
   Node& node = layer.AddChild(fmt::format("Furniture_{}", piece.id)).At(piece.position);
   node.sortingBias = piece.sortOffset;
   auto& item = node.Add<DecorationItem>();
   item.id = piece.id;
   item.taskBubble = BuildTaskBubble(*world.bubbles, piece, item);
-  item.decorationBubble = BuildRenovateBubble(*world.bubbles, piece, item);
+  item.decorationBubble = BuildRenovateBubble(*world.bubbles, piece, renovateSpot, item);
   item.fingerHoldTemplate = BuildHoldMarker;
   item.holdLayer = world.bubbles;
   item.loadSkin = [&piece, &item](int skin) { return SkinTemplate(piece, skin, item); };
@@ -188,6 +200,10 @@ void BuildMenuDecoration(Node& state) {
   Node& bar = theme::Card(state, "MenuBar", {1000, 200});
   bar.Anchor(anchor::kBottom).Pivot(anchor::kBottom).At(0, -MenuDecorationState::kBottomWithoutBanner);
   menu.bottomRegions = {&bar};
+  auto& frame = state.Add<RenovateBubbleFrame>();
+  frame.bottomBar = bar;
+  frame.topRoom = kTopBarRoom;
+  frame.readableZoom = theme::kTouchTarget / kRenovateBubbleSize;
   theme::IconButton(bar, "Capture", "ui_camera", {96, 96})
       .OnClick(menu, &MenuDecorationState::OnClickCaptureBtn)
       .node()
@@ -304,8 +320,16 @@ RestaurantWorld& BuildRestaurant(Node& scene) {
   world.standing->sortingAxis = kDepthAxis;
   world.bubbles = world.world->AddChild("Bubbles");
   AddScenery(layout, world, ground, *layers[static_cast<int>(RestaurantLayer::WallDecoration)]);
+  std::vector<Vec2> anchors;
+  // The renovate bubble sits where the task bubble would, its lower edge on the piece's bubble point.
   for (const RestaurantPiece& piece : layout.pieces)
-    world.furniture.push_back(&BuildFurniture(world, *layers[static_cast<int>(piece.layer)], piece));
+    anchors.push_back(piece.bubble - Vec2(0, kRenovateBubbleSize / 2));
+  const std::vector<Vec2> spots = SpreadBubbles(anchors, kRenovateBubbleSpacing);
+  for (size_t index = 0; index < layout.pieces.size(); ++index) {
+    const RestaurantPiece& piece = layout.pieces[index];
+    world.furniture.push_back(
+        &BuildFurniture(world, *layers[static_cast<int>(piece.layer)], piece, spots[index]));
+  }
   world.walkGrid = layout.SharedWalkGrid();
   return world;
 }

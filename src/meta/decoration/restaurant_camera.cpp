@@ -73,6 +73,11 @@ void VirtualCameraPinchScale::OnWheel(float notches) {
   Settle();
 }
 
+void VirtualCameraPinchScale::EaseTo(float size) {
+  targetCameraSize = size;
+  Settle();
+}
+
 void VirtualCameraPinchScale::Pinch(float scale) {
   targetCameraSize = std::clamp(targetCameraSize * std::pow(scale, sensitivity), kPinchMin * originCameraSize,
                                 kPinchMax * originCameraSize);

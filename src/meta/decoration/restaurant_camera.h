@@ -44,6 +44,8 @@ class VirtualCameraPinchScale : public Component {
 
   // One notch zooms as a pinch of kWheelStep does, and settles at once.
   void OnWheel(float notches);
+  // Eases the lens to that size, held within the resting bounds, as after a pinch.
+  void EaseTo(float size);
 
   void Awake() override;
   void Update() override;

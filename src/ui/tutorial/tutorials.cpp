@@ -2,6 +2,7 @@
 // player meets it; the builder in tutorial_view.cpp makes the nodes.
 #include "board/chain_popup/list_item_info_panel_controller.h"
 #include "board/game_play_controller.h"
+#include "board/grid/holder.h"
 #include "board/info_bar/info_detail_controller.h"
 #include "board/inventory/inventory_item_controller.h"
 #include "board/inventory/inventory_panel_controller.h"
@@ -83,11 +84,15 @@ Node* UnlockButton() {
   return ui && ui->InfoDetailController ? ui->InfoDetailController->btnUnlock.Get() : nullptr;
 }
 
+// The cell of the item rather than the item itself: one that has just dropped or popped out of a merge is
+// still on its way there.
 TutorialScript::Target ItemOnBoard(std::string id, ITEM_STATUS status = ITEM_STATUS::NONE) {
   return [id = std::move(id), status]() -> Node* {
     const auto board = GamePlayController::Instance();
     IItem* item = board ? board->GetItemControllerByItemID(id, status) : nullptr;
-    return item ? &item->node() : nullptr;
+    if (!item) return nullptr;
+    IHolder* cell = board->GetItemHolder(item->GetIngameItemData()->Point);
+    return cell ? &cell->node() : &item->node();
   };
 }
 
