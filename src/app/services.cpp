@@ -42,7 +42,7 @@ void ProvideServices(Host& host) {
   host.Provide<AppleSignIn>(std::make_unique<SandboxAppleSignIn>());
   host.Provide<CloudAuth>(std::make_unique<SandboxCloudAuth>());
   host.Provide<CloudDatabase>(std::make_unique<SandboxCloudDatabase>());
-  host.Provide<SecureStorage>(std::make_unique<MemorySecureStorage>());
+  host.Provide<SecureStorage>(std::make_unique<SandboxSecureStorage>());
 }
 
 void ProvideDesktopServices(Host& host) {

@@ -86,7 +86,7 @@ class CloudDatabase : public IService {
   virtual void Remove(std::string key, std::function<void(std::string error)> done) = 0;
 };
 
-// Secrets such as sign-in tokens. Never a file on this platform: they last as long as the process.
+// Secrets such as sign-in tokens, kept across launches where only the player can read them.
 class SecureStorage : public IService {
  public:
   virtual std::optional<std::string> Get(const std::string& key) const = 0;

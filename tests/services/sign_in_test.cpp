@@ -6,8 +6,11 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/data/record.h"
 #include "engine/host/prefs.h"
+#include "engine/scene/stage.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/signin/account_transaction_controller.h"
+#include "services/signin/login_panel_controller.h"
+#include "services/signin/sign_in_view.h"
 #include "tests/support/game_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,6 +18,9 @@ namespace mg {
 namespace {
 
 using testing::HasSubstr;
+
+// The board asks for an upload at every fiftieth of its saves, ten seconds apart.
+constexpr double kBoardUploadSeconds = 520;
 
 class SignInJourney : public GameTest {
  protected:
@@ -105,39 +111,97 @@ TEST_F(SignInJourney, TheNextLaunchKeepsTheSignInUntilThePlayerLogsOut) {
   EXPECT_EQ(Data().Level(), 4) << "the game stays the player's";
 }
 
-// An earlier Apple sign-in is taken up again at launch: with its stored tokens while the platform still knows
-// the player, and through a fresh login when it does not.
-TEST_F(SignInJourney, AnEarlierAppleSignInIsRestoredAtLaunch) {
+// A sign-in that failed at the cloud left the provider signed in. The next launch signed in to the cloud
+// silently, and the board's upload then put the smaller game over the larger one that the account kept.
+TEST_F(SignInJourney, AnAccountIsSignedInOnlyOnceItsCloudCopyWasCompared) {
+  OpenHome();
+  Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1", "0_3_1"};
+  Data().SetLevel(6);
+  Data().SaveData();
+  SignIn();
+  WaitFor("LoginPanel/Claim");
+  ASSERT_EQ(CloudRecord()->Level, 6);
+  Stop();
+
+  const TempFolder other;
+  options.dataFolder = other.Path();
+  UseCloud(R"("cloudAuth": "fail")");
+  OpenHome();
+  Data().GetGameData().DoneTasks = {"0_1_1"};
+  Data().SetLevel(4);
+  Data().AddDoneTutorial("3_1_3");  // the first board's tutorial would hold the player up
+  SignIn();
+  WaitFor("LoginPanel/TryAgain");
+  Stop();
+
+  UseCloud();
+  OpenHome();
+  Tap("Play");
+  WaitFor("Home");
+  RunFor(kBoardUploadSeconds);
+  EXPECT_EQ(CloudRecord()->Level, 6) << "the account's own game stays in the cloud";
+  EXPECT_FALSE(SignedIn());
+  Tap("Home");
+  WaitForHome();
+  InSettings("SaveProgress");
+  EXPECT_FALSE(IsShown("SettingsPanel/ProgressSaved"));
+  WaitFor("LoginPanel/LoginFacebook");
+  Tap("LoginPanel/LoginFacebook");
+  WaitFor("LoginPanel/Continue");
+  EXPECT_TRUE(SignedIn());
+  EXPECT_EQ(Data().Level(), 6) << "the comparison took the game with more done tasks";
+  Stop();  // before its folder goes
+}
+
+// The Apple sign-in is not offered on this platform's panel, so the test runs it as the Apple button would.
+// It is taken up again at the next launch only when its cloud copy was compared: with the tokens it kept
+// while the platform still knows the player, and through a fresh login when it does not.
+TEST_F(SignInJourney, AnAppleSignInIsTakenUpAgainAtLaunchOnceItsCloudCopyWasCompared) {
   struct Case {
     const char* name;
-    const char* storedUser;
-    const char* apple;  // how the platform's sign-in behaves
+    const char* atSignIn;  // settings of the sandbox during the sign-in
+    const char* later;     // and at the next launch
     bool signedIn;
   };
-  for (const Case& c :
-       {Case{"known", "apple-test-baker", "ok", true}, Case{"unknown", "someone-else", "ok", true},
-        Case{"unsupported", "apple-test-baker", "unsupported", false},
-        Case{"failing", "apple-test-baker", "fail", false}}) {
+  for (const Case& c : {
+           Case{"known", "", "", true},
+           Case{"unknown", "", R"("apple.user": "apple-someone-new")", true},
+           Case{"unsupported", "", R"("apple": "unsupported")", false},
+           Case{"failing", "", R"("apple": "fail")", false},
+           Case{"cloud sign-in failed", R"("cloudAuth": "fail")", "", false},
+           Case{"cloud copy unread", R"("cloudDatabase": "fail")", "", false},
+       }) {
     SCOPED_TRACE(c.name);
     const TempFolder player;
     options.dataFolder = player.Path();
-    UseCloud(fmt::format(R"("apple": "{}")", c.apple));
+    std::filesystem::remove(cloud.Path() + "/test-baker.json");  // a new account each time
+    UseCloud(c.atSignIn);
     OpenHome();
-    Prefs::SetInt("LoginApple", 1);
-    Prefs::SetString("AppleUserId", c.storedUser);
-    Prefs::SetString("AppleUserIdKeyToken", "apple-id-earlier");
-    Prefs::SetString("AppleUserIdKeyauthorizationCode", "apple-code-earlier");
-    Prefs::Save();
+    InSettings("SaveProgress");
+    WaitFor("LoginPanel/LoginFacebook");
+    Find("LoginPanel").Get<LoginPanelController>()->OnClickLoginApple();
+    const bool compared = std::string_view(c.atSignIn).empty();
+    WaitFor(compared ? "LoginPanel/Claim" : "LoginPanel/TryAgain");
+    Tap(compared ? "LoginPanel/Claim" : "LoginPanel/Close");
+    WaitForHome();
+    EXPECT_EQ(Prefs::GetInt("LoginApple"), compared ? 1 : 0);
+    EXPECT_FALSE(Prefs::HasKey("AppleUserIdKeyToken")) << "a token is no preference";
+    if (compared) {
+      namespace fs = std::filesystem;
+      const fs::perms perms = fs::status(player.Path() + "/sandbox/secure_storage.json").permissions();
+      EXPECT_EQ(perms & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
     Data().AddGem(7);
     Data().SaveData();
     const int gems = Data().Gem();
+
+    UseCloud(c.later);
     Restart();
     WaitForHome();
     RunFor(2);
     EXPECT_EQ(SignedIn(), c.signedIn);
     EXPECT_FALSE(IsShown("LoginPanel"));
     EXPECT_EQ(Data().Gem(), gems) << "the game is the one saved";
-    if (c.signedIn) EXPECT_EQ(Prefs::GetString("AppleUserId"), "apple-test-baker");
     Stop();
   }
 }
@@ -243,6 +307,33 @@ TEST_F(SignInJourney, DeletingTheAccountStartsAfreshAndKeepsWhatIsNotASave) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/keepsake.txt"));
 }
 
+// A deletion that breaks says why, and gives the player the question back.
+TEST_F(SignInJourney, AFailedDeletionSaysWhyAndAsksAgain) {
+  OpenHome();
+  SignIn();
+  WaitFor("LoginPanel/Claim");
+  Tap("LoginPanel/Claim");
+  WaitForHome();
+  UseCloud(R"("cloudDatabase": "fail")");
+  Restart();
+  WaitForHome();
+  RunFor(2);
+  const int gems = Data().Gem();
+  InSettings("DeleteAccount");
+  WaitFor("DeleteAccountPanel/Confirm");
+  Tap("DeleteAccountPanel/Confirm");
+  WaitFor("DeleteAccountPanel/TryAgain");
+  EXPECT_THAT(Texts(), testing::Contains("The sandbox is set to fail."));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("can't delete data")));
+  EXPECT_EQ(Data().Gem(), gems);
+  EXPECT_TRUE(CloudRecord());
+  Tap("DeleteAccountPanel/TryAgain");
+  WaitFor("DeleteAccountPanel/Confirm");
+  Tap("DeleteAccountPanel/Close");
+  RunFor(0.5);
+  EXPECT_FALSE(IsShown("DeleteAccountPanel"));
+}
+
 TEST_F(SignInJourney, WithNobodySignedInDeletingChangesNothing) {
   OpenHome();
   Data().AddGem(5);
@@ -252,10 +343,12 @@ TEST_F(SignInJourney, WithNobodySignedInDeletingChangesNothing) {
   WaitFor("SettingsPanel/Close");
   EXPECT_FALSE(CanTap("SettingsPanel/DeleteAccount")) << "it is not offered";
   Tap("SettingsPanel/Close");
-  std::string why;
-  FirebaseServiceController::Instance()->DeleteAccount([&why](const std::string& text) { why = text; });
-  RunFor(1);
-  EXPECT_EQ(why, "Nobody is signed in.");
+  RunFor(0.5);
+  Instantiate(BuildDeleteAccountPopup, ActiveScene());
+  WaitFor("DeleteAccountPanel/Confirm");
+  Tap("DeleteAccountPanel/Confirm");
+  WaitFor("DeleteAccountPanel/TryAgain");
+  EXPECT_THAT(Texts(), testing::Contains("Nobody is signed in."));
   EXPECT_EQ(Data().Gem(), gems);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/data.dat"));
 }

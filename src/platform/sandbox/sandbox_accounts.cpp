@@ -14,6 +14,7 @@ namespace mg {
 namespace {
 
 constexpr std::string_view kFacebookFile = "sandbox/facebook.json";
+constexpr std::string_view kSecureFile = "sandbox/secure_storage.json";
 constexpr char kAppleUser[] = "sandbox.apple.user";
 constexpr char kFailed[] = "The sandbox is set to fail.";
 constexpr size_t kLongestKey = 64;
@@ -147,9 +148,23 @@ void SandboxCloudDatabase::Remove(std::string key, std::function<void(std::strin
   });
 }
 
-std::optional<std::string> MemorySecureStorage::Get(const std::string& key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? std::nullopt : std::optional(found->second);
+// ---- Secure storage
+
+std::optional<std::string> SandboxSecureStorage::Get(const std::string& key) const {
+  const TextMap values = ReadTextMap(kSecureFile);
+  const auto found = values.find(key);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void SandboxSecureStorage::Set(const std::string& key, std::string value) {
+  TextMap values = ReadTextMap(kSecureFile);
+  values.insert_or_assign(key, std::move(value));
+  WriteTextMap(kSecureFile, values);
+  // A new file is made owner-only; a temporary file left by a crash would keep its own mode.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::permissions(Host::Current().Data().PathOf(kSecureFile), fs::perms::owner_read | fs::perms::owner_write,
+                  error);
 }
 
 }  // namespace mg

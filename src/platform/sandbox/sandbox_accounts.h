@@ -2,10 +2,9 @@
 // that the player signed in, but never a token; the cloud keeps one JSON file a record, under
 // "sandbox/cloud/" in the data folder, or in the folder of the setting "sandbox.cloudFolder", which several
 // data folders may share. The settings "sandbox.facebook", "sandbox.apple", "sandbox.cloudAuth" and
-// "sandbox.cloudDatabase" make each fail or stay silent.
+// "sandbox.cloudDatabase" make each fail or stay silent. The secure storage is a file of the data folder.
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "platform/accounts.h"
@@ -68,13 +67,11 @@ class SandboxCloudDatabase : public CloudDatabase {
   PendingAnswers answers_;
 };
 
-class MemorySecureStorage : public SecureStorage {
+// Keeps its entries in "sandbox/secure_storage.json" of the data folder, readable by its owner alone.
+class SandboxSecureStorage : public SecureStorage {
  public:
   std::optional<std::string> Get(const std::string& key) const override;
-  void Set(const std::string& key, std::string value) override { values_[key] = std::move(value); }
-
- private:
-  std::map<std::string, std::string> values_;
+  void Set(const std::string& key, std::string value) override;
 };
 
 }  // namespace mg

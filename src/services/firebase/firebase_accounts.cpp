@@ -80,28 +80,39 @@ void FirebaseServiceController::SaveDataToDatabase(std::function<void(const std:
   if (!database) return Answer(fail, kNoDatabase);
   const auto user = auth->CurrentUser();
   if (!user) return Answer(fail, "Can't connect to database.");
-  database->Get(user->id, BoundTo(*this, [this, ok, fail](const CloudDatabase::Read& read) {
+  database->Get(user->id, BoundTo(*this, [this, id = user->id, ok, fail](const CloudDatabase::Read& read) {
                   if (!read.error.empty()) return Answer(fail, "Can't connect to database: " + read.error);
-                  if (read.value) {
-                    AdoptCloudRecord(*read.value);
-                  } else {
-                    PostData();
-                  }
+                  const bool upload = !read.value || !AdoptCloudRecord(*read.value);
+                  // Compared: from now on this account's uploads may replace its cloud copy.
+                  Prefs::SetString(kComparedAccount, id);
+                  Prefs::Save();
+                  if (upload) PostData();
                   if (ok) ok("Data has saved", !read.value.has_value());
                 }));
 }
 
-void FirebaseServiceController::AdoptCloudRecord(const std::string& json) {
+bool FirebaseServiceController::AdoptCloudRecord(const std::string& json) {
   const std::optional<GameData> remote = ReadCloudRecord(json);
   const size_t local = Data().GetGameData().DoneTasks.size();
   if (remote) log::Info("{} {}", remote->DoneTasks.size(), local);
   if (remote && local < remote->DoneTasks.size()) {
     log::Info("Use remote");
     Data().AdoptRecord(*remote);
-  } else {
-    log::Info("Use local");
-    PostData();
+    return true;
   }
+  log::Info("Use local");
+  return false;
+}
+
+bool FirebaseServiceController::IsSignedInAndCompared() const {
+  const auto user = auth ? auth->CurrentUser() : std::nullopt;
+  return user && Prefs::GetString(kComparedAccount) == user->id;
+}
+
+void FirebaseServiceController::KeepRestoredSignIn() {
+  if (!auth || !auth->CurrentUser() || IsSignedInAndCompared()) return;
+  log::Info("The restored sign-in is of an account whose cloud copy was never compared; signing out");
+  auth->SignOut();
 }
 
 void FirebaseServiceController::PostData() {
@@ -114,6 +125,8 @@ void FirebaseServiceController::PostData() {
 
 void FirebaseServiceController::SignOutAuth() {
   if (auth) auth->SignOut();
+  Prefs::DeleteKey(kComparedAccount);
+  Prefs::Save();
 }
 
 void FirebaseServiceController::DeleteAccount(OnText fail) {

@@ -82,20 +82,32 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
   CloudDatabase* database = nullptr;
   using OnText = std::function<void(const std::string&)>;
 
+  // The preference naming the account whose cloud copy was last compared with the local game. Only that
+  // account counts as signed in, so that no upload replaces a cloud copy that was never looked at.
+  static constexpr char kComparedAccount[] = "CloudComparedAccount";
+
   // Either callback may be empty.
   void SignInWithFBToken(const std::string& token, OnText ok, OnText fail);
   // After a sign-in: the cloud's record replaces the local one when it has done more tasks, else the local
-  // one is uploaded. `isNew` tells that the cloud held no record.
+  // one is uploaded. `isNew` tells that the cloud held no record. Once it has ended well the account is
+  // the compared one.
   void SaveDataToDatabase(std::function<void(const std::string&, bool isNew)> ok, OnText fail);
-  // Uploads the local record for the signed-in player.
+  // A cloud user is signed in, and is the compared account.
+  bool IsSignedInAndCompared() const;
+  // For a sign-in restored at launch, which does not compare: any other account than the compared one is
+  // signed out again, and the player is offered the sign-in.
+  void KeepRestoredSignIn();
+  // Uploads the local record for the signed-in player, once its account is the compared one.
   void PostData();
+  // Also forgets the compared account.
   void SignOutAuth();
   // Removes the cloud's record and starts a new game. Nothing changes while nobody is signed in.
   void DeleteAccount(OnText fail = {});
 
  private:
   void OnRegistration() override;
-  void AdoptCloudRecord(const std::string& json);
+  // True when the cloud's record took the local one's place.
+  bool AdoptCloudRecord(const std::string& json);
   Routine FetchAndLoad();
   void OnDependenciesChecked(const RemoteConfig::Dependencies& result);
   void OnFetchCompleted(const RemoteConfig::FetchResult& result);

@@ -11,7 +11,7 @@ namespace mg {
 
 bool AccountTransactionController::IsLoggedIn() const {
   const auto firebase = FirebaseServiceController::Instance();
-  return firebase && firebase->auth && firebase->auth->CurrentUser().has_value();
+  return firebase && firebase->IsSignedInAndCompared();
 }
 
 bool AccountTransactionController::IsLoggedInFB() const {

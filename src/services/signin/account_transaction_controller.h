@@ -7,7 +7,8 @@ namespace mg {
 
 class AccountTransactionController : public Singleton<AccountTransactionController> {
  public:
-  // Signed in to the cloud, by any provider.
+  // Signed in to the cloud, by any provider, with the account's cloud copy compared with the local game in
+  // this run or an earlier one. Until then nothing is uploaded and the settings offer the sign-in.
   bool IsLoggedIn() const;
   // Signed in to the cloud through Facebook.
   bool IsLoggedInFB() const;

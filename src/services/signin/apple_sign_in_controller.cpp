@@ -90,15 +90,17 @@ void AppleSignInController::PerformFirebaseAuthentication(
   firebase->auth->SignInWithCredential(
       {.provider = "apple.com", .token = token, .rawNonce = rawNonce, .accessToken = code},
       BoundTo(*this, [ignoreCheckData](const CloudAuth::Result& result) {
-        if (ignoreCheckData) return;
+        // The quick login restores the session of an account compared before, and no other.
+        if (ignoreCheckData) return FirebaseServiceController::Instance()->KeepRestoredSignIn();
         // A failed sign-in is told as such, and leaves the mark of an Apple player unset.
         if (result.cancelled || !result.error.empty()) {
           return ShowFailure(result.error.empty() ? "SignInWithCredentialAsync was canceled." : result.error);
         }
-        Prefs::SetInt(kLoginApple, 1);
-        Prefs::Save();
         FirebaseServiceController::Instance()->SaveDataToDatabase(
             [](const std::string&, bool isNew) {
+              // Only a compared account is taken up again at the next launch.
+              Prefs::SetInt(kLoginApple, 1);
+              Prefs::Save();
               if (auto* panel = LoginPanelController::Open()) {
                 isNew ? panel->ShowNewAccountState() : panel->ShowWelcomeBackState();
               }

@@ -33,8 +33,12 @@ void FacebookController::InitCallback() {
 void FacebookController::SignInSilently() {
   Facebook().ActivateApp();
   if (!Facebook().IsLoggedIn()) return;
-  if (auto firebase = FirebaseServiceController::Instance())
-    firebase->SignInWithFBToken(Facebook().AccessToken(), {}, {});
+  // The cloud copy is not compared here, so only an account compared before stays signed in.
+  if (auto firebase = FirebaseServiceController::Instance()) {
+    firebase->SignInWithFBToken(
+        Facebook().AccessToken(),
+        [](const std::string&) { FirebaseServiceController::Instance()->KeepRestoredSignIn(); }, {});
+  }
 }
 
 void FacebookController::OnHideGame(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/base/signal.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/state_machine.h"
 #include "engine/text/label.h"
@@ -18,7 +19,7 @@ namespace mg {
 
 LoginPanelController* LoginPanelController::Open() {
   for (LoginPanelController* panel : FindObjects<LoginPanelController>()) {
-    if (panel->stateMachine) return panel;  // the log-out and delete-account popups have no states
+    if (panel->isSignInPanel) return panel;
   }
   return nullptr;
 }
@@ -80,8 +81,10 @@ void LoginPanelController::OnClickLogOut() {
 }
 
 void LoginPanelController::OnBtnDeleteAccountClick() {
+  ChangeState("ProcessingState");
+  // The answer may come after the popup was closed.
   FirebaseServiceController::Instance()->DeleteAccount(
-      [this](const std::string& why) { ShowFailReason(why); });
+      BoundTo(*this, [this](const std::string& why) { ShowFailReason(why); }));
 }
 
 void LoginPanelController::ShowFailReason(const std::string& message) {

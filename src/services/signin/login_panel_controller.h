@@ -1,6 +1,8 @@
 // The sign-in panel, and the log-out and delete-account popups that share its controller. It moves from its
 // first state to "ProcessingState" on a sign-in button, and ends in "FailState", "NewAccountState" or
-// "WelcomeBackState"; claiming the welcome gift or going on reloads the game through "Reset".
+// "WelcomeBackState"; claiming the welcome gift or going on reloads the game through "Reset". The
+// delete-account popup goes from its question to "ProcessingState", and to "FailState" when the deletion
+// breaks.
 #pragma once
 
 #include <string>
@@ -21,6 +23,8 @@ class LoginPanelController : public Component {
   Ref<StateMachine> stateMachine;
   Ref<Animator> animator;
   bool canInteract = true;
+  // False for the log-out and delete-account popups.
+  bool isSignInPanel = false;
 
   // The sign-in panel that is open, or null.
   static LoginPanelController* Open();

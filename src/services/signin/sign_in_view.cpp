@@ -51,12 +51,23 @@ LoginPanelController& BuildQuestion(Node& parent, const char* name, const char* 
   return panel;
 }
 
+// What broke, and the way back to the state where the player asked.
+void AddFailState(StateMachine& machine, LoginPanelController& panel, std::string_view back) {
+  Node& fail = machine.AddState("FailState");
+  AddPortrait(fail, "npc_posy_worried");
+  AddLine(fail, Key("txt_login_failed"), 500, theme::kHeading);
+  panel.failMessage = AddLine(fail, {}, 600, theme::kNote);
+  AddAction(fail, "TryAgain", Key("txt_try_again"), Tone::Green, 70)
+      .OnClick(panel, [&machine, back = std::string(back)] { machine.ChangeState(back); });
+}
+
 }  // namespace
 
 LoginPanelController& BuildLoginPanel(Node& parent) {
   Popup popup = theme::Popup(parent, "LoginPanel", Key("txt_login_title"), kSize);
   auto& panel = popup.root.Add<LoginPanelController>();
   panel.animator = popup.animator;
+  panel.isSignInPanel = true;
   popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
   Node& states = popup.body.AddChild("States").Fill();
   auto& machine = states.Add<StateMachine>();
@@ -82,13 +93,7 @@ LoginPanelController& BuildLoginPanel(Node& parent) {
   AddPortrait(processing, "npc_posy");
   AddLine(processing, Key("txt_login_processing"), 520, theme::kHeading);
 
-  Node& fail = machine.AddState("FailState");
-  AddPortrait(fail, "npc_posy_worried");
-  AddLine(fail, Key("txt_login_failed"), 500, theme::kHeading);
-  panel.failMessage = AddLine(fail, {}, 600, theme::kNote);
-  AddAction(fail, "TryAgain", Key("txt_try_again"), Tone::Green, 70).OnClick(panel, [&machine] {
-    machine.ChangeState("LoginState");
-  });
+  AddFailState(machine, panel, "LoginState");
 
   Node& fresh = machine.AddState("NewAccountState");
   AddPortrait(fresh, "npc_posy_happy");
@@ -116,8 +121,26 @@ LoginPanelController& BuildLogOutPopup(Node& parent) {
 }
 
 LoginPanelController& BuildDeleteAccountPopup(Node& parent) {
-  return BuildQuestion(parent, "DeleteAccountPanel", "txt_setting_delete_account", "txt_delete_question",
-                       "txt_delete_confirm", Tone::Red, &LoginPanelController::OnBtnDeleteAccountClick);
+  Popup popup = theme::Popup(parent, "DeleteAccountPanel", Key("txt_setting_delete_account"), {900, 900});
+  auto& panel = popup.root.Add<LoginPanelController>();
+  panel.animator = popup.animator;
+  popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
+  Node& states = popup.body.AddChild("States").Fill();
+  auto& machine = states.Add<StateMachine>();
+  panel.stateMachine = machine;
+
+  Node& ask = machine.AddState("QuestionState");
+  AddPortrait(ask, "npc_posy_worried");
+  AddLine(ask, Key("txt_delete_question"), 530);
+  AddAction(ask, "Confirm", Key("txt_delete_confirm"), Tone::Red, 70)
+      .OnClick(panel, &LoginPanelController::OnBtnDeleteAccountClick);
+
+  Node& processing = machine.AddState("ProcessingState");
+  AddPortrait(processing, "npc_posy_worried");
+  AddLine(processing, Key("txt_delete_processing"), 520, theme::kHeading);
+
+  AddFailState(machine, panel, "QuestionState");
+  return panel;
 }
 
 GiftCodePanel& BuildGiftCodePanel(Node& parent) {
