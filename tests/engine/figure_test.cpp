@@ -124,11 +124,14 @@ TEST_F(FigureTest, WhatIsMissingOrFaultyIsLoggedOnceAndDoesNoHarm) {
                                         HasSubstr("fly"), HasSubstr("gold")));
 }
 
-// Loading looks up every sprite of every skin, and a missing one is an error.
-TEST_F(FigureTest, EveryShippedFigureLoadsAndCanIdle) {
+// Loading looks up every sprite of every skin, and a missing one is an error. The people and the hand idle;
+// an animated item icon loops its one clip.
+TEST_F(FigureTest, EveryShippedFigureLoadsAndHasItsClip) {
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("figures"))) {
     if (file.path().extension() != ".json") continue;
-    EXPECT_GT(Show(file.path().stem().string()).ClipLength("idle"), 0) << file.path();
+    const std::string name = file.path().stem().string();
+    const char* clip = name.starts_with("figure_") ? "animation" : "idle";
+    EXPECT_GT(Show(name).ClipLength(clip), 0) << file.path();
   }
 }
 
