@@ -141,6 +141,8 @@ TEST_F(SignInJourney, AnAccountIsSignedInOnlyOnceItsCloudCopyWasCompared) {
   RunFor(kBoardUploadSeconds);
   EXPECT_EQ(CloudRecord()->Level, 6) << "the account's own game stays in the cloud";
   EXPECT_FALSE(SignedIn());
+  EXPECT_FALSE(FirebaseServiceController::Instance()->auth->CurrentUser())
+      << "the launch restores only the sign-in of an account compared before";
   Tap("Home");
   WaitForHome();
   InSettings("SaveProgress");

@@ -121,7 +121,7 @@ LoginPanelController& BuildLogOutPopup(Node& parent) {
 }
 
 LoginPanelController& BuildDeleteAccountPopup(Node& parent) {
-  Popup popup = theme::Popup(parent, "DeleteAccountPanel", Key("txt_setting_delete_account"), {900, 900});
+  Popup popup = theme::Popup(parent, "DeleteAccountPanel", Key("txt_setting_delete_account"), kSize);
   auto& panel = popup.root.Add<LoginPanelController>();
   panel.animator = popup.animator;
   popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
