@@ -141,10 +141,14 @@ TEST_F(SignInJourney, AnAccountIsSignedInOnlyOnceItsCloudCopyWasCompared) {
   RunFor(kBoardUploadSeconds);
   EXPECT_EQ(CloudRecord()->Level, 6) << "the account's own game stays in the cloud";
   EXPECT_FALSE(SignedIn());
+  EXPECT_FALSE(FirebaseServiceController::Instance()->auth->CurrentUser())
+      << "the launch restores only the sign-in of an account compared before";
   Tap("Home");
   WaitForHome();
-  InSettings("SaveProgress");
+  Tap("Settings");
+  WaitFor("SettingsPanel/SaveProgress");
   EXPECT_FALSE(IsShown("SettingsPanel/ProgressSaved"));
+  Tap("SettingsPanel/SaveProgress");
   WaitFor("LoginPanel/LoginFacebook");
   Tap("LoginPanel/LoginFacebook");
   WaitFor("LoginPanel/Continue");
@@ -233,6 +237,29 @@ TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   WaitForHome();
   EXPECT_EQ(Data().Level(), 3) << "and the next launch takes it as the player's own";
   Stop();  // before its folder goes
+}
+
+// The game with more done tasks wins; on a tie the player's own goes up.
+TEST_F(SignInJourney, TheCloudsGameIsTakenOnlyWhenItHasDoneMore) {
+  OpenHome();
+  nlohmann::json record = nlohmann::json::parse(GameDataToJson(Data().GetGameData()));
+  Stop();
+  record["Level"] = 5;
+  for (const auto& [cloudTasks, taken] : {std::pair{2, false}, std::pair{3, true}}) {
+    SCOPED_TRACE(cloudTasks);
+    record["DoneTasks"] = std::vector<std::string>(cloudTasks, "0_1_1");
+    cloud.Write("test-baker.json", record.dump());
+    const TempFolder player;
+    options.dataFolder = player.Path();
+    OpenHome();
+    Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
+    SignIn();
+    WaitFor("LoginPanel/Continue");
+    const int level = taken ? 5 : 1;
+    EXPECT_EQ(Data().Level(), level);
+    EXPECT_EQ(CloudRecord()->Level, level) << "the cloud keeps its game, or takes the player's";
+    Stop();
+  }
 }
 
 TEST_F(SignInJourney, ACloudRecordThatIsNoGameNeverReplacesThePlayersOwn) {

@@ -51,6 +51,21 @@ LoginPanelController& BuildQuestion(Node& parent, const char* name, const char* 
   return panel;
 }
 
+// A popup of the panel's size whose body shows one state at a time.
+struct StatedPanel {
+  LoginPanelController& panel;
+  StateMachine& machine;
+};
+StatedPanel BuildStatedPanel(Node& parent, const char* name, const char* title) {
+  Popup popup = theme::Popup(parent, name, Key(title), kSize);
+  auto& panel = popup.root.Add<LoginPanelController>();
+  panel.animator = popup.animator;
+  popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
+  auto& machine = popup.body.AddChild("States").Fill().Add<StateMachine>();
+  panel.stateMachine = machine;
+  return {panel, machine};
+}
+
 // What broke, and the way back to the state where the player asked.
 void AddFailState(StateMachine& machine, LoginPanelController& panel, std::string_view back) {
   Node& fail = machine.AddState("FailState");
@@ -64,14 +79,8 @@ void AddFailState(StateMachine& machine, LoginPanelController& panel, std::strin
 }  // namespace
 
 LoginPanelController& BuildLoginPanel(Node& parent) {
-  Popup popup = theme::Popup(parent, "LoginPanel", Key("txt_login_title"), kSize);
-  auto& panel = popup.root.Add<LoginPanelController>();
-  panel.animator = popup.animator;
+  auto [panel, machine] = BuildStatedPanel(parent, "LoginPanel", "txt_login_title");
   panel.isSignInPanel = true;
-  popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
-  Node& states = popup.body.AddChild("States").Fill();
-  auto& machine = states.Add<StateMachine>();
-  panel.stateMachine = machine;
 
   Node& ask = machine.AddState("LoginState");
   AddPortrait(ask, "npc_posy");
@@ -121,13 +130,7 @@ LoginPanelController& BuildLogOutPopup(Node& parent) {
 }
 
 LoginPanelController& BuildDeleteAccountPopup(Node& parent) {
-  Popup popup = theme::Popup(parent, "DeleteAccountPanel", Key("txt_setting_delete_account"), {900, 900});
-  auto& panel = popup.root.Add<LoginPanelController>();
-  panel.animator = popup.animator;
-  popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
-  Node& states = popup.body.AddChild("States").Fill();
-  auto& machine = states.Add<StateMachine>();
-  panel.stateMachine = machine;
+  auto [panel, machine] = BuildStatedPanel(parent, "DeleteAccountPanel", "txt_setting_delete_account");
 
   Node& ask = machine.AddState("QuestionState");
   AddPortrait(ask, "npc_posy_worried");
