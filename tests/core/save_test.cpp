@@ -267,9 +267,14 @@ TEST_F(SaveTest, TheLoadMendsTasksAndBoards) {
   Save().IIDOnBoard1.clear();
   Data().AddDoneTutorial("901_10_1_3");
   Kill();
+  std::vector<std::string> warnings;
+  const log::Listener listener([&](log::Level level, std::string_view text) {
+    if (level == log::Level::Warning && text.find("task") != std::string_view::npos)
+      warnings.emplace_back(text);
+  });
   Launch();
   EXPECT_THAT(Save().CurrentTasks, ElementsAre("0_1_2", "0_1_1"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9_9_9")));
+  EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("9_9_9")));
   EXPECT_EQ(Save().IIDOnBoard1.size(), 1u);
   EXPECT_EQ(Data().CurrentBoard, 1);
 }

@@ -40,7 +40,14 @@ bool DataController::IsDoneTask(const std::string& TaskID) const {
 
 void DataController::ReSetListGameCurrentTasks() {
   ListGameCurrentTasks.clear();
-  for (const std::string& id : std::exchange(gameData.CurrentTasks, {})) MakeCurrent(id);
+  for (const std::string& id : std::exchange(gameData.CurrentTasks, {})) {
+    // A repair of the record, as after a change of the remote task table, and no fault of the game.
+    if (!GetGameTaskData(id)) {
+      log::Warning("Dropping the task {}, which the task table does not have", id);
+      continue;
+    }
+    MakeCurrent(id);
+  }
   Prefs::Save();
   CheckCanDropBubble();
 }
