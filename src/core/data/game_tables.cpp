@@ -36,7 +36,10 @@ void GameTables::Prepare() {
 }
 
 const IndexedTable<std::string, ItemDataBase>& GameTables::ItemDataBases() {
-  if (items_.Empty()) items_.Append(RequiredRows<ItemDataBase>(Texts().GetItemData()), &ItemDataBase::ID);
+  if (items_.Empty()) {
+    items_.Append(ParseTable<std::vector<ItemDataBase>>(Texts().GetItemData(), IsUsableItemTable),
+                  &ItemDataBase::ID);
+  }
   return items_;
 }
 
@@ -63,8 +66,11 @@ const IndexedTable<std::string, ItemType8Config>& GameTables::ItemType8Configs()
 }
 
 ItemList GameTables::FirstBoard(int board) {
-  return board == 0 ? RequiredRows<ItemPtr>(Texts().GetFirstBoardData())
-                    : OptionalRows<ItemPtr>(Texts().GetFirstBoardData1());
+  if (board == 0) {
+    return ParseTable<ItemList>(Texts().GetFirstBoardData(),
+                                [](const ItemList& items) { return !items.empty() && IsUsableBoard(items); });
+  }
+  return ParseTable<ItemList>(Texts().GetFirstBoardData1(), IsUsableBoard);
 }
 
 std::vector<InitItemIDs> GameTables::FirstDrops() {
