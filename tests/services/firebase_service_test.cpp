@@ -28,7 +28,8 @@ class FirebaseServiceTest : public CoreTest {
 
 TEST_F(FirebaseServiceTest, TheLoadDoesNotWaitForFetchedValues) {
   Serve({{"task_data",
-          json::parse(R"([{"TaskID": "0_1_1", "TaskType": 7}, {"TaskID": "0_1_1"}, {"TaskID": "0_1_2"}])")},
+          json::parse(R"([{"TaskID": "0_1_1", "TaskType": 7}, {"TaskID": "0_1_1"}, {"TaskID": "0_1_2"},
+                          {"TaskID": "0_1_3"}])")},
          {"Item_Data", ""}});
   Launch();
   EXPECT_EQ(Data().GetGameTaskData("0_1_1")->TaskType, 0);
@@ -82,8 +83,15 @@ TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShip
   json withoutCoin = items, renamedCoin = items;
   withoutCoin.erase(withoutCoin.begin() + (coin - items.begin()));
   renamedCoin[coin - items.begin()]["ID"] = "204_4_9";
+  // Each table lacks nothing else, so that it is refused for what the case says alone.
   const auto levelOnePaying = [](const json& rewards) {
-    return json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}, {"Rewards", rewards}}};
+    return json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}, {"Rewards", rewards}},
+                {{"Level", 2}, {"TaskRequire", {"0_1_3"}}}};
+  };
+  const auto tasksWithFirstNeeding = [](const char* count) {
+    return json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", count}}}}},
+                {{"TaskID", "0_1_2"}},
+                {{"TaskID", "0_1_3"}}};
   };
   const auto milestonePaying = [](const char* key, const char* amount) {
     return json{{{"ID", 1}, {"Rewards", {{{"Key", key}, {"Value", amount}}}}}};
@@ -101,8 +109,11 @@ TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShip
       {"Level_Data", levelOnePaying({{{"Key", "Coin"}, {"Value", "-7000"}}})},
       {"Level_Data", levelOnePaying(manyRewards)},
       {"First_Board_Data1", oneCellTwice},
-      {"task_data",
-       json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", "-1"}}}}}}},
+      {"task_data", tasksWithFirstNeeding("-1")},
+      {"task_data", tasksWithFirstNeeding("1000000")},
+      {"task_data", json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", "1"}}}}}}},
+      {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}}}},
+      {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"9_9_9"}}}, {{"Level", 2}}}},
   };
   for (const auto& [name, table] : cases) {
     SCOPED_TRACE(testing::Message() << name << " " << table.dump().substr(0, 200));

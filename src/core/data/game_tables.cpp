@@ -19,14 +19,11 @@ std::vector<Row> OptionalRows(const TableText& table) {
   return ParseTable<std::vector<Row>>(table, RowsUsable<Row>);
 }
 
-bool StartsAtLevelOne(const std::vector<PlayerLevelData>& levels) {
-  return RowsUsable(levels) && std::ranges::count(levels, 1, &PlayerLevelData::Level) > 0;
-}
-
 }  // namespace
 
 void GameTables::Prepare() {
-  ListGameTasks.Append(RequiredRows<GameTask>(Texts().GetTaskData()), &GameTask::TaskID);
+  ListGameTasks.Append(ParseTable<std::vector<GameTask>>(Texts().GetTaskData(), IsUsableTaskTable),
+                       &GameTask::TaskID);
   DoubleBubbleConfig = ParseTable<mg::DoubleBubbleConfig>(
       Texts().GetDoubleBubbleConfig(), [](const auto& config) { return IsUsable(config); });
   MilestonesDatas.Append(RequiredRows<MilestonesData>(Texts().GetMilestonesData()), &MilestonesData::ID);
@@ -45,7 +42,7 @@ const IndexedTable<std::string, ItemDataBase>& GameTables::ItemDataBases() {
 
 const IndexedTable<int, PlayerLevelData>& GameTables::PlayerLevelDatas() {
   if (levels_.Empty()) {
-    levels_.Append(ParseTable<std::vector<PlayerLevelData>>(Texts().GetLevelData(), StartsAtLevelOne),
+    levels_.Append(ParseTable<std::vector<PlayerLevelData>>(Texts().GetLevelData(), IsUsableLevelTable),
                    &PlayerLevelData::Level);
   }
   return levels_;

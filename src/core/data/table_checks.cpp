@@ -11,6 +11,21 @@ struct ItemRowId {
   RECORD(ID)
 };
 
+struct TaskRowId {
+  std::string TaskID;
+  RECORD(TaskID)
+};
+
+struct LevelRowNumber {
+  int Level = 0;
+  RECORD(Level)
+};
+
+template <class Wanted, class Present>
+bool HoldsAll(const Wanted& wanted, const Present& present) {
+  return std::ranges::all_of(wanted, [&present](const auto& id) { return present.contains(id); });
+}
+
 bool IsCurrencyWord(std::string_view key) {
   return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
 }
@@ -57,6 +72,8 @@ bool AreNumbers(const std::vector<int>& numbers) {
 InstalledItems::InstalledItems() {
   for (ItemRowId& row : FromJson<std::vector<ItemRowId>>(ShippedTable("Item_Data").text))
     ids_.insert(std::move(row.ID));
+  for (TaskRowId& row : FromJson<std::vector<TaskRowId>>(ShippedTable("task_data").text))
+    tasks_.insert(std::move(row.TaskID));
 }
 
 bool IsUsable(const std::string& itemId, const InstalledItems& items) { return items.Has(itemId); }
@@ -95,7 +112,8 @@ bool IsUsable(const ItemDataBase& row, const InstalledItems& items) {
 
 bool IsUsable(const PlayerLevelData& row, const InstalledItems& items) {
   return Within(row.Level, 1, kMostNumber) && IsNumber(row.Exp) && IsRewardList(row.Rewards, items) &&
-         IsShort(row.TaskRequire);
+         IsShort(row.TaskRequire) &&
+         std::ranges::all_of(row.TaskRequire, [&items](const std::string& id) { return items.HasTask(id); });
 }
 
 bool IsUsable(const MilestonesData& row, const InstalledItems& items) {
@@ -152,8 +170,24 @@ bool IsUsableItemTable(const std::vector<ItemDataBase>& rows) {
   if (!HasUsableRows(rows)) return false;
   std::unordered_set<std::string_view> present;
   for (const ItemDataBase& row : rows) present.insert(row.ID);
-  return std::ranges::all_of(InstalledItems().Ids(),
-                             [&present](const std::string& id) { return present.contains(id); });
+  return HoldsAll(InstalledItems().Ids(), present);
+}
+
+bool IsUsableTaskTable(const std::vector<GameTask>& rows) {
+  if (!HasUsableRows(rows)) return false;
+  std::unordered_set<std::string_view> present;
+  for (const GameTask& row : rows) present.insert(row.TaskID);
+  return HoldsAll(InstalledItems().Tasks(), present);
+}
+
+bool IsUsableLevelTable(const std::vector<PlayerLevelData>& rows) {
+  if (!RowsUsable(rows)) return false;
+  std::unordered_set<int> present;
+  for (const PlayerLevelData& row : rows) present.insert(row.Level);
+  std::vector<int> shipped;
+  for (const LevelRowNumber& row : FromJson<std::vector<LevelRowNumber>>(ShippedTable("Level_Data").text))
+    shipped.push_back(row.Level);
+  return present.contains(1) && HoldsAll(shipped, present);
 }
 
 bool IsUsableBoard(const ItemList& items) {

@@ -25,15 +25,18 @@ inline constexpr int kMostOfACurrency = 1000000;
 // Any other number of a row: a level, a count of seconds, a kind.
 inline constexpr int kMostNumber = 1000000;
 
-// The ids of the shipped item table.
+// The ids of the shipped item table, and those of its task table: the saves and the level table name them.
 class InstalledItems {
  public:
   InstalledItems();
   bool Has(std::string_view id) const { return ids_.contains(std::string(id)); }
+  bool HasTask(std::string_view id) const { return tasks_.contains(std::string(id)); }
   const std::unordered_set<std::string>& Ids() const { return ids_; }
+  const std::unordered_set<std::string>& Tasks() const { return tasks_; }
 
  private:
   std::unordered_set<std::string> ids_;
+  std::unordered_set<std::string> tasks_;
 };
 
 bool IsUsable(const std::string& itemId, const InstalledItems& items);
@@ -62,8 +65,11 @@ bool HasUsableRows(const std::vector<Row>& rows) {
   return !rows.empty() && RowsUsable(rows);
 }
 
-// An item table that keeps a row for every item of the installation.
+// An item table that keeps a row for every item of the installation, and a task table for every task.
 bool IsUsableItemTable(const std::vector<ItemDataBase>& rows);
+bool IsUsableTaskTable(const std::vector<GameTask>& rows);
+// A level table that keeps every level of the shipped one, from level 1: a player may be at any of them.
+bool IsUsableLevelTable(const std::vector<PlayerLevelData>& rows);
 // A first board: one item to a cell.
 bool IsUsableBoard(const ItemList& items);
 
