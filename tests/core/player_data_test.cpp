@@ -28,14 +28,20 @@ class PlayerDataTest : public CoreTest {
   }
 };
 
+// However large a grant or a charge, the wallet stays between 0 and its bound.
 TEST_F(PlayerDataTest, CurrenciesSaturate) {
   Data().AddGold(INT_MAX);
   Data().AddEnergy(INT_MAX, false);
   Data().SetGem(-5);
   Data().AddGem(INT_MIN);
+  Data().SetEXP(3);
+  Data().AddEXP(-2147476230);
   EXPECT_EQ(Data().Gold(), INT_MAX);
   EXPECT_EQ(Data().Energy(), INT_MAX);
-  EXPECT_EQ(Data().Gem(), INT_MIN);
+  EXPECT_EQ(Data().Gem(), 0);
+  EXPECT_EQ(Data().EXP(), 0);
+  Data().AddEnergy(INT_MIN, false);
+  EXPECT_EQ(Data().Energy(), 0);
 }
 
 TEST_F(PlayerDataTest, EnergyRegeneratesFromTheMomentItLeavesTheCap) {
@@ -143,7 +149,7 @@ TEST_F(PlayerDataTest, RewardsPayWordsAndChainsAndSkipWhatIsUnknown) {
   EXPECT_EQ(Data().Energy(), 115);
   EXPECT_THAT(Ids(Save().ListItemInQueue), ElementsAre("210_4_6", "210_4_6"));
   EXPECT_THAT(EarnReports(), ElementsAre("coin_earn_gift 500", "coin_earn_gift 8", "coin_earn_gift 8"));
-  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "the unreadable amount; the unknown id is only warned of";
   ASSERT_EQ(paid.size(), 6u);
   EXPECT_EQ(paid[2].entry, 3);
 }

@@ -8,8 +8,6 @@
 namespace mg {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr const char* kTask = "0_8_1";
 
 class TaskClaimTest : public BoardTest {
@@ -43,6 +41,8 @@ class TaskClaimTest : public BoardTest {
   }
 };
 
+// The unknown id is only warned of; in a shipped table it is a fault of the content, whose cell lacks its
+// icon.
 TEST_F(TaskClaimTest, PaysCurrencyWordsAsCurrenciesAndSkipsAnUnknownId) {
   Pays({{{"Key", "Coin"}, {"Value", "7"}},
         {{"Key", "no_such_item"}, {"Value", "1"}},
@@ -59,10 +59,7 @@ TEST_F(TaskClaimTest, PaysCurrencyWordsAsCurrenciesAndSkipsAnUnknownId) {
   std::vector<std::string> queued;
   for (const ItemPtr& item : Saved().ListItemInQueue) queued.push_back(item->ID);
   EXPECT_EQ(queued, (std::vector<std::string>{"2_1_1", "2_1_1"})) << "no currency word joins the queue";
-  const std::vector<std::string> errors = TakeErrors();
-  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
-    return error.find("Cannot pay the reward \"no_such_item\"") != std::string::npos;
-  })) << testing::PrintToString(errors);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Missing sprite \"icon_no_such_item\"")));
 }
 
 // Currency items pay what one unit of their level is worth, once for each unit; other items join the queue.

@@ -28,7 +28,8 @@ class FirebaseServiceTest : public CoreTest {
 
 TEST_F(FirebaseServiceTest, TheLoadDoesNotWaitForFetchedValues) {
   Serve({{"task_data",
-          json::parse(R"([{"TaskID": "0_1_1", "TaskType": 7}, {"TaskID": "0_1_1"}, {"TaskID": "0_1_2"}])")},
+          json::parse(R"([{"TaskID": "0_1_1", "TaskType": 7}, {"TaskID": "0_1_1"}, {"TaskID": "0_1_2"},
+                          {"TaskID": "0_1_3"}])")},
          {"Item_Data", ""}});
   Launch();
   EXPECT_EQ(Data().GetGameTaskData("0_1_1")->TaskType, 0);
@@ -72,6 +73,62 @@ TEST_F(FirebaseServiceTest, TheShippedTablesWouldBeAcceptedAsRemoteOnes) {
   ASSERT_TRUE(item);
   EXPECT_TRUE(Data().GetInfoMaxLevel(item->ItemTypeID));
   EXPECT_FALSE(Data().GetType8Config("no such item"));
+}
+
+// A table the game could read but not play by gives way to the shipped one as a whole, as one that does not
+// parse does.
+TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShippedOnes) {
+  json items = json::parse(ReadAsset("tables/Item_Data.json").value());
+  const auto coin = std::ranges::find(items, json(item_id::kCoin), [](const json& row) { return row["ID"]; });
+  json withoutCoin = items, renamedCoin = items;
+  withoutCoin.erase(withoutCoin.begin() + (coin - items.begin()));
+  renamedCoin[coin - items.begin()]["ID"] = "204_4_9";
+  // Each table lacks nothing else, so that it is refused for what the case says alone.
+  const auto levelOnePaying = [](const json& rewards) {
+    return json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}, {"Rewards", rewards}},
+                {{"Level", 2}, {"TaskRequire", {"0_1_3"}}}};
+  };
+  const auto tasksWithFirstNeeding = [](const char* count) {
+    return json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", count}}}}},
+                {{"TaskID", "0_1_2"}},
+                {{"TaskID", "0_1_3"}}};
+  };
+  const auto milestonePaying = [](const char* key, const char* amount) {
+    return json{{{"ID", 1}, {"Rewards", {{{"Key", key}, {"Value", amount}}}}}};
+  };
+  const json manyRewards(5000, {{"Key", "Coin"}, {"Value", "1"}});
+  const json oneCellTwice = json::parse(
+      R"([{"ID": "2_1_1", "Point": {"X": 0, "Y": 0}}, {"ID": "1_1_1", "Point": {"X": 0, "Y": 0}}])");
+
+  const std::pair<const char*, json> cases[] = {
+      {"Item_Data", withoutCoin},
+      {"Item_Data", renamedCoin},
+      {"Milestones_Data", milestonePaying("204_4_3", "100000000")},
+      {"Milestones_Data", milestonePaying("Coin", "2147483647")},
+      {"Milestones_Data", milestonePaying("no_such_item", "1")},
+      {"Level_Data", levelOnePaying({{{"Key", "Coin"}, {"Value", "-7000"}}})},
+      {"Level_Data", levelOnePaying(manyRewards)},
+      {"First_Board_Data1", oneCellTwice},
+      {"task_data", tasksWithFirstNeeding("-1")},
+      {"task_data", tasksWithFirstNeeding("1000000")},
+      {"task_data", json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", "1"}}}}}}},
+      {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}}}},
+      {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"9_9_9"}}}, {{"Level", 2}}}},
+  };
+  for (const auto& [name, table] : cases) {
+    SCOPED_TRACE(testing::Message() << name << " " << table.dump().substr(0, 200));
+    for (const char* file : {"sandbox/remote_config_active.json", "data.dat", "dataBackUp.dat"})
+      std::filesystem::remove(folder.Path() + "/" + file);
+    LaunchWithActive({{name, table}});
+    EXPECT_TRUE(Data().GetItemDataBase(item_id::kCoin));
+    EXPECT_TRUE(Data().GetPlayerLevelData(1)->Rewards.empty());
+    EXPECT_FALSE(Data().GetCurrentMilestonesData());
+    EXPECT_EQ(Save().IIDOnBoard1.size(), 1u);
+    EXPECT_EQ(Data().GetGameTaskData("0_1_1")->CompleteCondition.at(0).Value, "1");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  fmt::format("The remote table {} lacks what the game needs", name))));
+    Kill();
+  }
 }
 
 TEST_F(FirebaseServiceTest, TestModeKeepsOnlyTheSettingsAndThePlayerClassesRemote) {

@@ -17,10 +17,10 @@ namespace mg::fuzz {
 
 namespace {
 
-// The run's data folder, removed when the run ends. Made before the host, it outlives it.
-struct RunFolder {
+// Made before the host, it outlives it.
+struct TemporaryFolder {
   std::string path;
-  ~RunFolder() {
+  ~TemporaryFolder() {
     std::error_code ignored;
     if (!path.empty()) std::filesystem::remove_all(path, ignored);
   }
@@ -28,15 +28,21 @@ struct RunFolder {
 
 }  // namespace
 
+const std::string& RunFolder() {
+  static TemporaryFolder folder;
+  if (folder.path.empty()) {
+    folder.path = (std::filesystem::temp_directory_path() / "marigold-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.path.data())) Fail("cannot make a data folder");
+  }
+  return folder.path;
+}
+
 Host& TheHost() {
-  static RunFolder folder;
   static std::optional<Host> host;
   if (!host) {
     log::SetPrintedLevel(log::Level::Error);
-    folder.path = (std::filesystem::temp_directory_path() / "marigold-fuzz-XXXXXX").string();
-    if (!mkdtemp(folder.path.data())) Fail("cannot make a data folder");
     HostOptions options;
-    options.dataFolder = folder.path;
+    options.dataFolder = RunFolder();
     options.flushWrites = false;
     options.seed = 1;
     host.emplace(options);

@@ -5,12 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/host/host.h"
 
 namespace mg::fuzz {
 
+// The run's data folder, removed when the run ends. TheHost works in it.
+const std::string& RunFolder();
 Host& TheHost();
 // The host with the game's core running on it and its data loaded: the shipped tables and a new game.
 void BootCore();

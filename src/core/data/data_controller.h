@@ -3,6 +3,7 @@
 // Lookups answer null or 0 when nothing matches, and the rows they return are good for the whole run.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +67,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   // The daily reset: orders, missions and the day's purchase counts.
   void StartNewDay();
 
-  // Currencies, energy and purchases (data_controller_wallet.cpp). Additions saturate.
+  // Currencies, energy and purchases (data_controller_wallet.cpp). Additions saturate, at 0 and above.
   Collectible& GetCollectibleById(int id);
   int Gold() { return GetCollectibleById(currency_id::kGold).amount; }
   int Gem() { return GetCollectibleById(currency_id::kGems).amount; }
@@ -76,9 +77,11 @@ class DataController : public Singleton<DataController>, public ITimer {
   void SetGem(int value) { GetCollectibleById(currency_id::kGems).amount = value; }
   void SetEXP(int value) { GetCollectibleById(currency_id::kExperience).amount = value; }
   void SetEnergy(int value);
-  void AddGold(int value) { SetGold(SaturatingAdd(Gold(), value)); }
-  void AddGem(int value) { SetGem(SaturatingAdd(Gem(), value)); }
-  void AddEXP(int value) { SetEXP(SaturatingAdd(EXP(), value)); }
+  // What an addition leaves in the wallet: never below 0, and at most the largest int.
+  static int WalletSum(int amount, int change) { return std::max(0, SaturatingAdd(amount, change)); }
+  void AddGold(int value) { SetGold(WalletSum(Gold(), value)); }
+  void AddGem(int value) { SetGem(WalletSum(Gem(), value)); }
+  void AddEXP(int value) { SetEXP(WalletSum(EXP(), value)); }
   void AddEnergy(int value, bool UpdateUI);
   // The regeneration rule, for the board's clock and the top bar alike. True when it added energy.
   bool RegenerateEnergy(double now);

@@ -30,7 +30,7 @@ void DataController::SetEnergy(int value) {
 }
 
 void DataController::AddEnergy(int value, bool UpdateUI) {
-  SetEnergy(SaturatingAdd(Energy(), value));
+  SetEnergy(WalletSum(Energy(), value));
   if (UpdateUI) Broadcast(Msg::OnDataChange);
   if (value < 0) {
     CountMission(mission::kSpendEnergy);

@@ -19,14 +19,11 @@ std::vector<Row> OptionalRows(const TableText& table) {
   return ParseTable<std::vector<Row>>(table, RowsUsable<Row>);
 }
 
-bool StartsAtLevelOne(const std::vector<PlayerLevelData>& levels) {
-  return RowsUsable(levels) && std::ranges::count(levels, 1, &PlayerLevelData::Level) > 0;
-}
-
 }  // namespace
 
 void GameTables::Prepare() {
-  ListGameTasks.Append(RequiredRows<GameTask>(Texts().GetTaskData()), &GameTask::TaskID);
+  ListGameTasks.Append(ParseTable<std::vector<GameTask>>(Texts().GetTaskData(), IsUsableTaskTable),
+                       &GameTask::TaskID);
   DoubleBubbleConfig = ParseTable<mg::DoubleBubbleConfig>(
       Texts().GetDoubleBubbleConfig(), [](const auto& config) { return IsUsable(config); });
   MilestonesDatas.Append(RequiredRows<MilestonesData>(Texts().GetMilestonesData()), &MilestonesData::ID);
@@ -36,13 +33,16 @@ void GameTables::Prepare() {
 }
 
 const IndexedTable<std::string, ItemDataBase>& GameTables::ItemDataBases() {
-  if (items_.Empty()) items_.Append(RequiredRows<ItemDataBase>(Texts().GetItemData()), &ItemDataBase::ID);
+  if (items_.Empty()) {
+    items_.Append(ParseTable<std::vector<ItemDataBase>>(Texts().GetItemData(), IsUsableItemTable),
+                  &ItemDataBase::ID);
+  }
   return items_;
 }
 
 const IndexedTable<int, PlayerLevelData>& GameTables::PlayerLevelDatas() {
   if (levels_.Empty()) {
-    levels_.Append(ParseTable<std::vector<PlayerLevelData>>(Texts().GetLevelData(), StartsAtLevelOne),
+    levels_.Append(ParseTable<std::vector<PlayerLevelData>>(Texts().GetLevelData(), IsUsableLevelTable),
                    &PlayerLevelData::Level);
   }
   return levels_;
@@ -63,8 +63,11 @@ const IndexedTable<std::string, ItemType8Config>& GameTables::ItemType8Configs()
 }
 
 ItemList GameTables::FirstBoard(int board) {
-  return board == 0 ? RequiredRows<ItemPtr>(Texts().GetFirstBoardData())
-                    : OptionalRows<ItemPtr>(Texts().GetFirstBoardData1());
+  if (board == 0) {
+    return ParseTable<ItemList>(Texts().GetFirstBoardData(),
+                                [](const ItemList& items) { return !items.empty() && IsUsableBoard(items); });
+  }
+  return ParseTable<ItemList>(Texts().GetFirstBoardData1(), IsUsableBoard);
 }
 
 std::vector<InitItemIDs> GameTables::FirstDrops() {

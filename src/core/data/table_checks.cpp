@@ -1,55 +1,203 @@
 #include "core/data/table_checks.h"
 
+#include "engine/data/record.h"
+#include "services/firebase/table_text.h"
+
 namespace mg {
 namespace {
 
-bool HasAmounts(const std::vector<KeyValue>& list) {
-  return std::ranges::all_of(list, [](const KeyValue& e) { return !e.Key.empty() && TryParseInt(e.Value); });
+struct ItemRowId {
+  std::string ID;
+  RECORD(ID)
+};
+
+struct TaskRowId {
+  std::string TaskID;
+  RECORD(TaskID)
+};
+
+struct LevelRowNumber {
+  int Level = 0;
+  RECORD(Level)
+};
+
+template <class Wanted, class Present>
+bool HoldsAll(const Wanted& wanted, const Present& present) {
+  return std::ranges::all_of(wanted, [&present](const auto& id) { return present.contains(id); });
+}
+
+bool IsCurrencyWord(std::string_view key) {
+  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
+}
+
+bool Within(int number, int least, int most) { return number >= least && number <= most; }
+bool IsNumber(int number) { return Within(number, 0, kMostNumber); }
+bool AllWithin(std::initializer_list<int> numbers, int most) {
+  return std::ranges::all_of(numbers, [most](int number) { return Within(number, 0, most); });
+}
+bool IsBoard(int board) { return Within(board, kAnyBoard, 1); }
+
+template <class List>
+bool IsShort(const List& list) {
+  return std::ssize(list) <= kMostEntries;
+}
+
+// Item ids with counts: what an order needs, or a drop table's weights and pity counts.
+bool HasItemCounts(const std::vector<KeyValue>& list, const InstalledItems& items) {
+  return IsShort(list) && std::ranges::all_of(list, [&items](const KeyValue& entry) {
+           const std::optional<int> count = TryParseInt(entry.Value);
+           return items.Has(entry.Key) && count && Within(*count, 0, kMostOfOneItem);
+         });
+}
+
+bool IsRewardList(const RewardList& list, const InstalledItems& items) {
+  return IsShort(list) && std::ranges::all_of(list, [&items](const KeyValue& entry) {
+           const std::optional<int> amount = TryParseInt(entry.Value);
+           if (!amount) return false;
+           if (IsCurrencyWord(entry.Key)) return Within(*amount, 0, kMostOfACurrency);
+           return items.Has(entry.Key) && Within(*amount, 0, kMostOfOneItem);
+         });
+}
+
+bool AreItems(const std::vector<std::string>& ids, const InstalledItems& items) {
+  return IsShort(ids) && std::ranges::all_of(ids, [&items](const std::string& id) { return items.Has(id); });
+}
+
+bool AreNumbers(const std::vector<int>& numbers) {
+  return IsShort(numbers) && std::ranges::all_of(numbers, IsNumber);
 }
 
 }  // namespace
 
-bool IsUsable(const std::string& id) { return !id.empty(); }
+InstalledItems::InstalledItems() {
+  for (ItemRowId& row : FromJson<std::vector<ItemRowId>>(ShippedTable("Item_Data").text))
+    ids_.insert(std::move(row.ID));
+  for (TaskRowId& row : FromJson<std::vector<TaskRowId>>(ShippedTable("task_data").text))
+    tasks_.insert(std::move(row.TaskID));
+}
 
-bool IsUsable(const GameTask& row) {
+bool IsUsable(const std::string& itemId, const InstalledItems& items) { return items.Has(itemId); }
+
+bool IsUsable(const GameTask& row, const InstalledItems& items) {
   const auto isReadable = [](const KeyValue& requirement) {
-    return requirement.Key != GameTask::kRequiresLevel || TryParseInt(requirement.Value);
+    if (requirement.Key != GameTask::kRequiresLevel) return true;
+    const std::optional<int> level = TryParseInt(requirement.Value);
+    return level && IsNumber(*level);
   };
-  return !row.TaskID.empty() && HasAmounts(row.CompleteCondition) && HasAmounts(row.Rewards) &&
-         std::ranges::all_of(row.UnlockRequirements, isReadable);
+  return !row.TaskID.empty() && IsNumber(row.TaskType) && IsBoard(row.BoardConfig) &&
+         HasItemCounts(row.CompleteCondition, items) && IsRewardList(row.Rewards, items) &&
+         IsShort(row.UnlockRequirements) && std::ranges::all_of(row.UnlockRequirements, isReadable);
 }
 
-bool IsUsable(const DailyGameTask& row) { return IsUsable(row.GameTask) && row.TimeLimit > 0; }
-
-bool IsUsable(const ItemDataBase& row) {
-  return ItemId::TryParse(row.ID) && HasAmounts(row.DropItem) && HasAmounts(row.DropItemPoint) &&
-         HasAmounts(row.SubTypeDrop) && HasAmounts(row.SubTypeDropPoint);
+bool IsUsable(const DailyGameTask& row, const InstalledItems& items) {
+  return IsUsable(row.GameTask, items) && Within(row.TimeLimit, 1, kMostNumber) && IsNumber(row.ItemType) &&
+         IsNumber(row.LevelUnlock) && IsNumber(row.SetNo);
 }
 
-bool IsUsable(const PlayerLevelData& row) { return row.Level > 0 && HasAmounts(row.Rewards); }
+bool IsUsable(const ItemDataBase& row, const InstalledItems& items) {
+  const auto isItemOr = [&items](const std::string& id, std::initializer_list<std::string_view> markers) {
+    return items.Has(id) || std::ranges::find(markers, id) != markers.end();
+  };
+  return ItemId::TryParse(row.ID) && isItemOr(row.MergeID, {"", "0"}) &&
+         isItemOr(row.DropItemLastID, {"", item_id::kRemoved}) && HasItemCounts(row.DropItem, items) &&
+         HasItemCounts(row.DropItemPoint, items) && HasItemCounts(row.SubTypeDrop, items) &&
+         HasItemCounts(row.SubTypeDropPoint, items) && IsBoard(row.BoardConfig) &&
+         AllWithin({row.ItemType, row.ItemLevel, row.ItemTypeID, row.Rarity, row.SubType, row.StackRecharge,
+                    row.SubTypeRecharge},
+                   kMostNumber) &&
+         AllWithin({row.Cost, row.SellPrice, row.SpeedUpCost}, kMostOfACurrency) &&
+         AllWithin({row.NumberDropPerStack, row.MaxStack, row.DropPerStackSubType, row.MaxStackSubType},
+                   kMostOfOneItem);
+}
 
-bool IsUsable(const MilestonesData& row) { return row.ID > 0 && HasAmounts(row.Rewards); }
+bool IsUsable(const PlayerLevelData& row, const InstalledItems& items) {
+  return Within(row.Level, 1, kMostNumber) && IsNumber(row.Exp) && IsRewardList(row.Rewards, items) &&
+         IsShort(row.TaskRequire) &&
+         std::ranges::all_of(row.TaskRequire, [&items](const std::string& id) { return items.HasTask(id); });
+}
 
-bool IsUsable(const DiscoveryReward& row) { return HasAmounts(row.Rewards); }
+bool IsUsable(const MilestonesData& row, const InstalledItems& items) {
+  return Within(row.ID, 1, kMostNumber) && IsNumber(row.Exp) && IsRewardList(row.Rewards, items) &&
+         AreNumbers(row.LevelRequire);
+}
 
-bool IsUsable(const KeyValueMaxLevel& row) { return TryParseInt(row.Key).has_value(); }
+bool IsUsable(const DiscoveryReward& row, const InstalledItems& items) {
+  return IsNumber(row.Level) && IsRewardList(row.Rewards, items);
+}
 
-bool IsUsable(const ItemType8Config& row) { return !row.ItemID.empty() && !row.Slot1.empty(); }
+bool IsUsable(const KeyValueMaxLevel& row, const InstalledItems& /*items*/) {
+  return TryParseInt(row.Key).has_value() && IsNumber(row.LevelThreshold);
+}
 
-bool IsUsable(const InitItemIDs& row) { return !row.ItemIDRoots.empty(); }
+bool IsUsable(const ItemType8Config& row, const InstalledItems& items) {
+  const auto isReceipt = [&items](const ItemType8Receipt& receipt) {
+    return items.Has(receipt.Target) && items.Has(receipt.Final) && AreItems(receipt.Source, items);
+  };
+  return items.Has(row.ItemID) && !row.Slot1.empty() && AreItems(row.Slot1, items) && IsShort(row.Receipts) &&
+         std::ranges::all_of(row.Receipts, isReceipt);
+}
 
-bool IsUsable(const ItemPtr& boardItem) {
-  return boardItem && ItemId::TryParse(boardItem->ID) && boardItem->Point.IsOnGrid();
+bool IsUsable(const InitItemIDs& row, const InstalledItems& items) {
+  return !row.ItemIDRoots.empty() && AreItems(row.DropIDs, items);
+}
+
+bool IsUsable(const ItemPtr& boardItem, const InstalledItems& items) {
+  return boardItem && items.Has(boardItem->ID) && boardItem->Point.IsOnGrid() &&
+         Within(static_cast<int>(boardItem->ITEM_STATUS), 0, static_cast<int>(ITEM_STATUS::SEAL_TO_NONE));
 }
 
 bool IsUsable(const DoubleBubbleConfig& config) {
+  const InstalledItems items;
   const auto linksChains = [](const KeyValue& link) {
     return TryParseInt(link.Key) && TryParseInt(link.Value);
   };
+  const std::vector<int> numbers = {config.UnlockLevelID,
+                                    config.Change209_4_1_Percent,
+                                    config.LuckyGiftPercent,
+                                    config.MainTaskRequiredPercent,
+                                    config.MainTaskRequiredItemTypeIDPercent,
+                                    config.MaxDoubleBubble};
   return std::ssize(config.BasePercent) >= item_kind::kUseItem &&
          std::ssize(config.PerLevel) >= item_kind::kGenerator &&
-         std::ssize(config.Max) >= item_kind::kGenerator &&
-         std::ranges::all_of(config.LinkedItemTypeID, linksChains);
+         std::ssize(config.Max) >= item_kind::kGenerator && AreNumbers(numbers) &&
+         AreNumbers(config.BasePercent) && AreNumbers(config.PerLevel) && AreNumbers(config.Max) &&
+         AreNumbers(config.GemBonus) && AreNumbers(config.GemBonusMax) &&
+         AreNumbers(config.ItemPackMilestone) && AreItems(config.NoneDropBubble, items) &&
+         IsShort(config.LinkedItemTypeID) && std::ranges::all_of(config.LinkedItemTypeID, linksChains);
+}
+
+bool IsUsableItemTable(const std::vector<ItemDataBase>& rows) {
+  if (!HasUsableRows(rows)) return false;
+  std::unordered_set<std::string_view> present;
+  for (const ItemDataBase& row : rows) present.insert(row.ID);
+  return HoldsAll(InstalledItems().Ids(), present);
+}
+
+bool IsUsableTaskTable(const std::vector<GameTask>& rows) {
+  if (!HasUsableRows(rows)) return false;
+  std::unordered_set<std::string_view> present;
+  for (const GameTask& row : rows) present.insert(row.TaskID);
+  return HoldsAll(InstalledItems().Tasks(), present);
+}
+
+bool IsUsableLevelTable(const std::vector<PlayerLevelData>& rows) {
+  if (!RowsUsable(rows)) return false;
+  std::unordered_set<int> present;
+  for (const PlayerLevelData& row : rows) present.insert(row.Level);
+  std::vector<int> shipped;
+  for (const LevelRowNumber& row : FromJson<std::vector<LevelRowNumber>>(ShippedTable("Level_Data").text))
+    shipped.push_back(row.Level);
+  return present.contains(1) && HoldsAll(shipped, present);
+}
+
+bool IsUsableBoard(const ItemList& items) {
+  if (std::ssize(items) > Point::kCellCount || !RowsUsable(items)) return false;
+  std::vector<bool> taken(Point::kCellCount);
+  for (const ItemPtr& item : items) {
+    if (taken[item->Point.ToArrayIndex()]) return false;
+    taken[item->Point.ToArrayIndex()] = true;
+  }
+  return true;
 }
 
 }  // namespace mg

@@ -38,13 +38,11 @@ Payments ItemPayments(const ItemDataBase& row, int units, RewardItems items) {
   return {Kind::QueuedItem, 1, units};
 }
 
-std::optional<Payments> WorkOut(const KeyValue& entry, RewardItems items) {
-  const std::optional<int> amount = TryParseInt(entry.Value);
-  if (!amount) return std::nullopt;
-  if (entry.Key == reward_key::kCoin) return Payments{Kind::Coins, *amount, 1};
-  if (entry.Key == reward_key::kGem) return Payments{Kind::Gems, *amount, 1};
-  if (entry.Key == reward_key::kEnergy) return Payments{Kind::Energy, *amount, 1};
-  if (const ItemDataBase* row = Data().GetItemDataBase(entry.Key)) return ItemPayments(*row, *amount, items);
+std::optional<Payments> WorkOut(const KeyValue& entry, int amount, RewardItems items) {
+  if (entry.Key == reward_key::kCoin) return Payments{Kind::Coins, amount, 1};
+  if (entry.Key == reward_key::kGem) return Payments{Kind::Gems, amount, 1};
+  if (entry.Key == reward_key::kEnergy) return Payments{Kind::Energy, amount, 1};
+  if (const ItemDataBase* row = Data().GetItemDataBase(entry.Key)) return ItemPayments(*row, amount, items);
   return std::nullopt;
 }
 
@@ -87,13 +85,24 @@ void Pay(const PaidReward& reward, const PayOptions& options) {
 
 }  // namespace
 
+bool IsKnownReward(const std::string& key) {
+  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy ||
+         Data().GetItemDataBase(key) != nullptr;
+}
+
 std::vector<PaidReward> PayRewards(const RewardList& rewards, const PayOptions& options) {
   std::vector<PaidReward> paid;
   for (int index = 0; index < std::ssize(rewards); ++index) {
     const KeyValue& entry = rewards[index];
-    const std::optional<Payments> payments = WorkOut(entry, options.items);
-    if (!payments) {
+    const std::optional<int> amount = TryParseInt(entry.Value);
+    if (!amount) {
       log::Error("Cannot pay the reward \"{}\" with the amount \"{}\"", entry.Key, entry.Value);
+      continue;
+    }
+    // Tables, saves and servers may name an item that this installation does not have.
+    const std::optional<Payments> payments = WorkOut(entry, *amount, options.items);
+    if (!payments) {
+      log::Warning("Skipping the reward \"{}\", which the item table does not have", entry.Key);
       continue;
     }
     for (int i = 0; i < payments->count; ++i) {

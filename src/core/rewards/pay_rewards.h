@@ -42,7 +42,11 @@ struct PaidReward {
   int entry;        // and its position in the list
 };
 
-// An entry with an unknown id or an unreadable amount is logged and skipped.
+// A currency word, or an item that the item table has: what PayRewards pays and a reward cell can show.
+bool IsKnownReward(const std::string& key);
+
+// An entry with an unknown id or an unreadable amount is logged and skipped: the one a warning, the other an
+// error.
 std::vector<PaidReward> PayRewards(const RewardList& rewards, const PayOptions& options = {});
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/records/number_text.h"
+#include "core/rewards/pay_rewards.h"
 #include "core/scenes/scene_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/scene/stage.h"
@@ -33,11 +34,8 @@ void ClaimMilestone(const MilestonesData* milestone, int times, const Node* from
   if (!milestone || milestone != Data().GetCurrentMilestonesData()) return;
   UIController& hud = *UIController::Instance();
   PlaySfx("sfx_reward");
-  for (const KeyValue& reward : milestone->Rewards) {
-    for (int unit = 0; unit < reward.GetValueToInt() * times; ++unit) {
-      hud.SpawnReward(reward.Key, from ? *from : hud.node(), true);
-    }
-  }
+  for (const KeyValue& reward : milestone->Rewards)
+    hud.SpawnReward(reward, times, from ? *from : hud.node(), true);
   ++Data().GetGameData().Day;
 }
 
@@ -95,6 +93,7 @@ void PanelLevelController::ShowMilestone(const MilestonesData& milestone) {
 void PanelLevelController::ShowPrize(const RewardList& rewards, const std::string& iconId) {
   Contain->DestroyChildren();
   for (const KeyValue& reward : rewards) {
+    if (!IsKnownReward(reward.Key)) continue;
     Instantiate(pfItemReward, *Contain)
         .SetUpData("icon_" + reward.Key, Loc("name_" + reward.Key), true, reward.Value);
   }

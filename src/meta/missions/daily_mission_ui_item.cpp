@@ -3,6 +3,7 @@
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
+#include "core/records/number_text.h"
 #include "core/rewards/pay_rewards.h"
 #include "engine/draw/image.h"
 #include "engine/host/prefs.h"
@@ -26,7 +27,8 @@ constexpr float kClaimedAlpha = 0.55f;
 // Coins grow with the player's level.
 KeyValue RewardOf(const DailyMissionsData& mission) {
   KeyValue reward = mission.Rewards.at(0);
-  if (reward.Key == reward_key::kCoin) reward.SetValue(reward.GetValueToInt() * Data().Level());
+  if (reward.Key == reward_key::kCoin)
+    reward.SetValue(SaturatedInt(static_cast<double>(reward.GetValueToInt()) * Data().Level()));
   return reward;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/records/ingame_item_data.h"
+#include "core/records/key_value.h"
 #include "engine/scene/node.h"
 
 namespace mg {
@@ -17,6 +18,9 @@ struct GameTask;
 
 class UIController : public Singleton<UIController> {
  public:
+  // However large a reward, so many icons of it fly.
+  static constexpr int kMostFlights = 10;
+
   // A scene sets those of its groups that slide away: see AddSideMenuAnimator in hud_view.h.
   Ref<Animator> AniRight, AniBotRight, AniBotLeft, AniTopRight, AniLeft;
   // The board sets these.
@@ -56,8 +60,11 @@ class UIController : public Singleton<UIController> {
 
   // Grants (ui_controller_rewards.cpp). None writes the save. `ajustSpawnPos` scatters the start.
   void SpawnTaskReward(const GameTask& gameTask, const Node* tf);
-  // An energy, coin or gem item pays what it is worth; any other joins the queue.
+  // One unit of the reward. A currency word pays one, and an energy, coin or gem item what it is worth; each
+  // flies to its counter. Any other item joins the queue. An id that the item table lacks is skipped.
   void SpawnReward(const std::string& itemId, const Node& spawnPosition, bool ajustSpawnPos);
+  // `times` the reward's amount, in units as above, with no more than kMostFlights icons in the air.
+  void SpawnReward(const KeyValue& reward, int times, const Node& spawnPosition, bool ajustSpawnPos);
   void SpawnRewardExp(const Node& spawnPosition, bool ajustSpawnPos);
   void SpawnRewardCoin(int value, const Node& spawnPosition, bool ajustSpawnPos);
   void SpawnRewardGem(int value, const Node& spawnPosition, bool ajustSpawnPos);

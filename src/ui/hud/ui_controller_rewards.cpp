@@ -1,8 +1,11 @@
+#include <ranges>
+
 #include "board/flights/item_done_task_controller.h"
 #include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
+#include "core/records/number_text.h"
 #include "core/resource_helper.h"
 #include "core/rewards/pay_rewards.h"
 #include "engine/base/signal.h"
@@ -48,6 +51,19 @@ bool IsCurrencyWord(const std::string& key) {
   return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
 }
 
+int ChainOf(Kind kind) {
+  switch (kind) {
+    case Kind::Coins:
+      return item_chain::kGold;
+    case Kind::Gems:
+      return item_chain::kGems;
+    case Kind::Energy:
+      return item_chain::kEnergy;
+    default:
+      return item_chain::kNone;
+  }
+}
+
 void PayAndFlyCurrency(const KeyValue& reward, const Node& from) {
   const auto paid =
       PayRewards({reward}, {.place = "Task", .reportEnergy = false, .announceEnergyWord = true});
@@ -69,20 +85,28 @@ void UIController::SpawnTaskReward(const GameTask& gameTask, const Node* tf) {
     if (IsCurrencyWord(reward.Key)) {
       PayAndFlyCurrency(reward, from);
     } else {
-      for (int i = 0; i < reward.GetValueToInt(); ++i) SpawnReward(reward.Key, from, true);
+      SpawnReward(reward, 1, from, true);
     }
   }
 }
 
 void UIController::SpawnReward(const std::string& itemId, const Node& spawnPosition, bool ajustSpawnPos) {
-  const auto paid =
-      PayRewards({{itemId, "1"}}, {.place = "reward", .reportEnergy = false, .announceEnergyItems = true});
-  if (paid.empty()) return;
-  Node* target = GetFlyAnimationTarget(Data().GetItemDataBase(itemId)->ItemTypeID);
-  if (paid.front().kind == Kind::QueuedItem) {
-    FlyIcon(itemId, spawnPosition, target, ajustSpawnPos, ShowQueue);
-  } else {
-    FlyToCounter(itemId, spawnPosition, target, ajustSpawnPos);
+  SpawnReward({itemId, "1"}, 1, spawnPosition, ajustSpawnPos);
+}
+
+void UIController::SpawnReward(const KeyValue& reward, int times, const Node& spawnPosition,
+                               bool ajustSpawnPos) {
+  const std::optional<int> amount = TryParseInt(reward.Value);
+  const std::string units =
+      amount ? NumberText(SaturatedInt(static_cast<double>(*amount) * times)) : reward.Value;
+  const auto paid = PayRewards({{reward.Key, units}},
+                               {.place = "reward", .reportEnergy = false, .announceEnergyItems = true});
+  for (const PaidReward& unit : paid | std::views::take(kMostFlights)) {
+    if (unit.kind == Kind::QueuedItem) {
+      FlyIcon(reward.Key, spawnPosition, GetFlyAnimationTarget(item_chain::kNone), ajustSpawnPos, ShowQueue);
+    } else {
+      FlyToCounter(reward.Key, spawnPosition, GetFlyAnimationTarget(ChainOf(unit.kind)), ajustSpawnPos);
+    }
   }
 }
 
