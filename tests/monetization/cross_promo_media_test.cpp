@@ -155,6 +155,8 @@ TEST_F(ThreadedCreativeMediaTest, DamagedMissingAndReferringFilesGiveNoStream) {
       {"list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + playlist + "\n#EXT-X-ENDLIST\n"},
       {"concat.mp4", "ffconcat version 1.0\nfile '" + playlist + "'\n"},
       {"picture.mp4", creatives::EncodePng(creatives::Draw(32, 32, creatives::kSunrise))},
+      // Larger than a 4K video.
+      {"huge.mp4", creatives::EncodeVideo(4000, 2200, creatives::kSunrise, 0.1, 10)},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);

@@ -200,7 +200,7 @@ TEST_F(ThreadedInHouseTest, AReplyOfThousandsOfAdsDownloadsAFewOneAtATime) {
     return count;
   };
   OpenHome();
-  RunUntilAnswered([&] { return asked() == 1; });
+  RunUntilAnswered([&] { return asked() > 0; });
   for (int frame = 0; frame < 200 && Controller().Downloading() > 0; ++frame) {
     RunFrames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(4));

@@ -103,22 +103,25 @@ void ZeltAdsController::RequestAds(const Campaign& campaign) {
 
 Routine ZeltAdsController::DownloadAll() {
   while (!waiting_.empty()) {
-    const Campaign campaign = std::move(waiting_.front().first);
-    const AdsItem item = std::move(waiting_.front().second);
+    auto [campaign, item] = std::move(waiting_.front());
     waiting_.pop_front();
-    const auto store = [&] {
-      adsStore.UpdateAdsData(campaign, item);
-      SaveZeltAdsData();
-    };
-    // An earlier entry of the same name has brought the file already.
-    if (item.IsAdsAvaiable()) {
-      store();
-    } else {
-      arriving_ = item.name;
-      co_await creative::Download(item.url, item.name, store);
-      arriving_.clear();
-    }
+    co_await DownloadFile(std::move(item), std::move(campaign));
   }
+}
+
+Routine ZeltAdsController::DownloadFile(AdsItem item, Campaign campaign) {
+  const auto store = [&] {
+    adsStore.UpdateAdsData(campaign, item);
+    SaveZeltAdsData();
+  };
+  // An earlier entry of the same name has brought the file already.
+  if (item.IsAdsAvaiable()) {
+    store();
+    co_return;
+  }
+  arriving_ = item.name;
+  co_await creative::Download(item.url, item.name, store);
+  arriving_.clear();
 }
 
 void ZeltAdsController::ShowAd(ZeltAdsType type, std::function<void(const ZeltAdsData&)> onOpenAd) {

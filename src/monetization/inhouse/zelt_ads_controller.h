@@ -135,6 +135,7 @@ class ZeltAdsController : public Component, public IAdsInterface {
   void SaveZeltAdsData();
   void RequestAds(const Campaign& campaign);
   Routine DownloadAll();
+  Routine DownloadFile(AdsItem item, Campaign campaign);
   static bool IsLandscapeScreen();
 
   static inline Ref<ZeltAdsController> instance;

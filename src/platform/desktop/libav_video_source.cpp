@@ -14,6 +14,7 @@ extern "C" {
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -25,6 +26,9 @@ constexpr size_t kFramesAhead = 4;
 // The containers that hold ad videos. Others, such as playlists, may name further files.
 constexpr char kContainers[] = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
 constexpr int kMostFailedPackets = 50;
+// A frame of a 4K video. The decoders make room for several frames of the size a file gives, so a larger
+// video is refused before a frame of it is decoded.
+constexpr int64_t kMostPixels = int64_t{3840} * 2160;
 
 template <class T, auto Free>
 struct FreeWith {
@@ -77,6 +81,15 @@ int64_t SeekFile(void* opaque, int64_t offset, int whence) {
 int RefuseToOpen(AVFormatContext*, AVIOContext**, const char* url, int, AVDictionary**) {
   log::Warning("A video asked to open {}, which was refused", url ? url : "another file");
   return AVERROR(EPERM);
+}
+
+// The decoders that look into the streams refuse frames that are too large, as the stream's own does.
+int FindStreamInfo(AVFormatContext& format) {
+  std::vector<AVDictionary*> options(format.nb_streams, nullptr);
+  for (AVDictionary*& stream : options) av_dict_set_int(&stream, "max_pixels", kMostPixels, 0);
+  const int result = avformat_find_stream_info(&format, options.data());
+  for (AVDictionary*& stream : options) av_dict_free(&stream);
+  return result;
 }
 
 // The size of the frames handed out: no larger than the source, nor than the largest side allowed.
@@ -179,7 +192,7 @@ bool LibavVideoStream::Prepare(const std::string& path) {
   int result = avformat_open_input(&format, nullptr, nullptr, &options);
   av_dict_free(&options);
   format_.reset(format);
-  if (result < 0 || (result = avformat_find_stream_info(format, nullptr)) < 0) {
+  if (result < 0 || (result = FindStreamInfo(*format)) < 0) {
     log::Warning("Cannot read the video {}: {}", path, ErrorText(result));
     return false;
   }
@@ -190,8 +203,14 @@ bool LibavVideoStream::Prepare(const std::string& path) {
     log::Warning("The file {} holds no video that can be played", path);
     return false;
   }
+  const AVCodecParameters& given = *format->streams[stream_]->codecpar;
+  if (int64_t{given.width} * given.height > kMostPixels) {
+    log::Warning("The video {} is {} by {} pixels, too large to play", path, given.width, given.height);
+    return false;
+  }
   codec_.reset(avcodec_alloc_context3(codec));
-  if (!codec_ || avcodec_parameters_to_context(codec_.get(), format->streams[stream_]->codecpar) < 0 ||
+  if (codec_) codec_->max_pixels = kMostPixels;
+  if (!codec_ || avcodec_parameters_to_context(codec_.get(), &given) < 0 ||
       (result = avcodec_open2(codec_.get(), codec, nullptr)) < 0 || codec_->width <= 0 ||
       codec_->height <= 0) {
     log::Warning("Cannot decode the video {}", path);
