@@ -179,6 +179,7 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   RunFor(kSwap);
   ASSERT_TRUE(PanelIsOpen());
   EXPECT_TRUE(CanTap("Apply")) << "the applied skin is previewed";
+  EXPECT_TRUE(CanTap("Skin_1/Buy")) << "an owned skin keeps its button";
 
   Tap("Skin_3");
   RunFor(kSwap);

@@ -5,6 +5,7 @@
 #include "core/helpers/tool_helper.h"
 #include "meta/orders/new_task_ui_controller.h"
 #include "meta/orders/new_task_ui_item_controller.h"
+#include "monetization/ads/ads_controller.h"
 #include "tests/support/board_test.h"
 
 namespace mg {
@@ -130,6 +131,12 @@ TEST_F(OrderStripTest, TwoCardsCannotBothBeServedFromOneItem) {
   NewTaskUIItemController& second = Card(kSecond);
   ASSERT_TRUE(first.BtnFinish->IsActive());
   ASSERT_TRUE(second.BtnFinish->IsActive());
+  // A ready card still shows what it pays, with its button beside the rewards and within the card.
+  const Rect card = first.node().WorldRect(), button = first.BtnFinish->WorldRect();
+  EXPECT_TRUE(first.rewardHolder->IsActive());
+  EXPECT_FALSE(button.Overlaps(first.rewardHolder->WorldRect()));
+  EXPECT_FALSE(button.Overlaps(first.requireHolder->WorldRect()));
+  EXPECT_TRUE(card.Contains(button) && card.Contains(first.rewardHolder->WorldRect()));
 
   Tap(*first.BtnFinish);
   EXPECT_FALSE(second.BtnFinish->IsActive()) << "the item is taken at once";
@@ -140,6 +147,7 @@ TEST_F(OrderStripTest, TwoCardsCannotBothBeServedFromOneItem) {
   EXPECT_THAT(Saved().CurrentTasks, testing::Contains(kSecond));
   EXPECT_EQ(Data().Gold(), 100 + kOrderCoins + SellPrice("2_1_3"));
   EXPECT_EQ(Strip().GetNewTaskUIItemController(kSecond), &second);
+  EXPECT_EQ(AdsController::Instance()->currentToMapCount, 1) << "the serve refused is not counted";
 }
 
 TEST_F(OrderStripTest, TheExperienceTokenIsHeardAsItReachesTheLevel) {

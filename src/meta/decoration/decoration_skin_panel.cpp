@@ -1,12 +1,12 @@
 #include "meta/decoration/decoration_skin_panel.h"
 
-#include "board/info_bar/gray_all_image.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "engine/draw/image.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/restaurant_layout.h"
 #include "meta/missions/daily_missions_controller.h"
@@ -15,6 +15,7 @@
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/home/main_menu_state.h"
 #include "ui/hud/top_bar_controller.h"
+#include "ui/theme/theme.h"
 
 namespace mg {
 namespace {
@@ -184,9 +185,10 @@ void SkinElement::ShowPictureLook(bool canApply) {
   if (skinIcon) skinIcon->color = canApply ? kWhite : kLockedLook;
 }
 
-// The button stays on an owned skin, where it previews, in a quieter look.
+// The button stays on an owned skin, where it previews, in the grey of one that has nothing left to sell.
 void SkinElement::ShowBuyLook(bool locked) {
-  if (auto* look = btnUnlock->Get<GrayAllImage>()) locked ? look->UndoGray() : look->DoGray();
+  if (Button* buy = btnUnlock->Get<Button>())
+    theme::Retone(*buy, locked ? theme::Tone::Orange : theme::Tone::Grey);
 }
 
 void SkinElement::SetUpData() {

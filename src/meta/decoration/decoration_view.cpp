@@ -1,6 +1,5 @@
 // How the restaurant looks: the world under its camera, each piece of furniture with its bubbles and skins,
 // and the two screens of the renovation.
-#include "board/info_bar/gray_all_image.h"
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "engine/path/walk_grid.h"
@@ -235,7 +234,6 @@ SkinElement& BuildSkinElement(Node& parent) {
   Button& buy = theme::PriceButton(cell, "Buy", "icon_Coin", {}, Tone::Orange, {236, 88});
   buy.OnClick(element, &SkinElement::OnBtnBuySkinClick).node().Anchor(anchor::kBottom).At(0, -56);
   element.btnUnlock = buy.node();
-  buy.node().Add<GrayAllImage>();
   element.txtCost = buy.label;
   return element;
 }

@@ -101,7 +101,6 @@ int NewTaskUIItemController::CountItems() {
   }
   isFinish = satisfied == std::ssize(TaskRequireItems);
   BtnFinish->SetActive(isFinish);
-  rewardHolder->SetActive(!isFinish);
   if (isFinish) NewTaskUIController::Instance()->MoveToFront(*this);
   return satisfied;
 }
@@ -158,7 +157,6 @@ void NewTaskUIItemController::BeginServe() {
   isSevice = true;
   due_ = Due::Payment;
   BtnFinish->SetActive(false);
-  rewardHolder->SetActive(true);
   Data().beforeSave.Connect(*this, &NewTaskUIItemController::SettleServe);
   CountMission(mission::kServeOrder);
 }

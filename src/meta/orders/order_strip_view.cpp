@@ -17,9 +17,12 @@ namespace mg {
 namespace {
 
 constexpr Vec2 kCardSize{292, 536};
-constexpr float kTrayHeight = 208, kTrayGap = 24;
+constexpr float kTrayHeight = 222, kTrayGap = 24;
 constexpr float kCell = 112, kCellGap = 8, kTrayMargin = 18;
 constexpr Vec2 kServeSize{212, 88};
+// A ready card's button, which stands beside its rewards.
+constexpr Vec2 kCardServeSize{156, 72};
+constexpr float kBesideRewards = 14;
 
 // Lets the children of a row glide to the places that its layout gives them.
 class GlidingChildren : public Component {
@@ -117,17 +120,19 @@ Node& FurnishCard(NewTaskUIItemController& card, std::string_view frame) {
   card.requireHolder = AddTrayRow(tray, "Needs", kTrayMargin + kCell / 2, kCell, kCellGap);
   card.pfRequireItem = [](Node& parent) -> DisplayItem& { return BuildNeedCell(parent, kCell); };
   card.goChore = theme::Picture(*card.requireHolder, "ui_hammer", Vec2(kCell - 8)).node();
-  card.rewardHolder = AddTrayRow(tray, "Rewards", 163, 46, 12);
+  // The rewards, and once the order is ready its button beside them.
+  Node& bottom = AddTrayRow(tray, "Bottom", 174, kCardServeSize.y, kBesideRewards);
+  card.rewardHolder = bottom.AddChild("Rewards").Sized(0, 46);
+  card.rewardHolder->Add<LinearLayout>(Axis::Horizontal, 12).fitsContent = true;
   card.pfRewardItem = BuildOrderReward;
   auto& fit = root.Add<FitToRows>();
   fit.items = card.requireHolder;
-  fit.rewards = card.rewardHolder;
+  fit.rewards = bottom;
 
-  card.BtnFinish = theme::TextButton(tray, "Serve", Key("txt_serve"), theme::Tone::Green, kServeSize)
-                       .OnClick(card, &NewTaskUIItemController::OnBtnFinishClick)
-                       .node()
-                       .Anchor(anchor::kBottom)
-                       .At(0, -20);
+  Button& serve = theme::OnOneLine(
+      theme::TextButton(bottom, "Serve", Key("txt_serve"), theme::Tone::Green, kCardServeSize));
+  serve.label->style.size = 34;
+  card.BtnFinish = serve.OnClick(card, &NewTaskUIItemController::OnBtnFinishClick).node();
   AddBeat(*card.BtnFinish);
   card.animator = AddCardAnimator(root, customer, *card.requireHolder);
   card.sfx_task_can_done = "sfx_order_ready";

@@ -111,6 +111,8 @@ Button& PriceButton(Node& parent, std::string name, std::string_view icon, Text 
                     Vec2 size = kButtonSize);
 // Gives a text or price button's text room for one line, which shrinks to fit rather than wrapping.
 Button& OnOneLine(Button& button);
+// Gives a text or price button the face of another tone; a grey one also greys its icon.
+Button& Retone(Button& button, Tone tone);
 // Nothing but a picture.
 Button& IconButton(Node& parent, std::string name, std::string_view sprite, Vec2 size = Vec2(0));
 // A card with an icon above a caption, like those in the corners of the two main screens.

@@ -95,6 +95,14 @@ Button& OnOneLine(Button& button) {
   return button;
 }
 
+Button& Retone(Button& button, Tone tone) {
+  const ToneLook& look = kTones[static_cast<int>(tone)];
+  button.face->SetSprite(look.sprite);
+  if (button.label) button.label->style.outlineColor = look.outline;
+  if (button.icon) button.icon->grey = tone == Tone::Grey;
+  return button;
+}
+
 Button& IconButton(Node& parent, std::string name, std::string_view sprite, Vec2 size) {
   Node& node = Picture(parent, sprite, size).node();
   node.name = std::move(name);
