@@ -100,8 +100,8 @@ class NewPlayerJourney : public GameTest {
       EXPECT_TRUE(board->ignoreLoopTutorial) << "the board's own hints keep out of the tutorial's way";
     if (TopBarController* bar = TopBarController::Instance(); bar && bar->tutorial_Btn_Play) {
       const Node& hand = *bar->tutorial_Btn_Play;
-      if (hand.IsShown() && hand.Parent()->Sorting() != layer::kLifted)
-        EXPECT_EQ(hand.alpha, 0) << "the home screen's hand on Play keeps out of the way of another step";
+      if (hand.IsShown())
+        EXPECT_EQ(hand.alpha, 0) << "the home screen's hand on Play keeps out of the way: a step has its own";
     }
     TapBeside();
     RunFor(kBeat / 4);

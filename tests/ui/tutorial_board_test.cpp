@@ -15,6 +15,7 @@
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/ui_controller.h"
 #include "ui/tutorial/tutorial_relays.h"
+#include "ui/theme/theme.h"
 #include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
@@ -232,6 +233,75 @@ TEST_F(StoreTutorialTest, AGuidedMergeWithOneItemGoesOn) {
 
 // The energy popup's gem purchase, as a tutorial step passes it on: the purchase is the popup's own, and the
 // step ends with it.
+TEST_F(StoreTutorialTest, TheTopBoxLeavesTheTopBarTheOrdersButtonAndTheCustomersInView) {
+  OpenBoard();
+  Place();
+  ASSERT_TRUE(driver().WaitUntil([this] { return IsShown("TopDialog/Box"); }, 2));
+  RunFor(kBeat);
+  const Node& box = Find("TopDialog/Box");
+  Rect covered = box.WorldRect();
+  covered.min.y -= 40;  // the portrait stands a little above it
+  for (const char* name : {"Level", "Energy", "Coins", "Tasks"})
+    EXPECT_FALSE(covered.Overlaps(Find(name).WorldRect())) << name;
+  EXPECT_LE(box.WorldRect().max.y, Board().itemHoldersContain->WorldRect().min.y) << "nor the board";
+}
+
+// A hand that points at something low on the screen comes from above, so that all of it is in view.
+TEST_F(BoardTest, ATutorialHandStaysOnTheScreen) {
+  Put("0_0", "10_1_1");
+  OpenBoard();
+  const Ref<Node> tutorial = Instantiate(
+      [](Node& parent) -> Node& {
+        return TutorialScript(parent, "Point")
+            .Press({speaker::kNana, "tut_store_drag"},
+                   []() -> Node* { return &Board().GetItemHolder(Point(4, 0))->node(); }, {})
+            .Press({speaker::kNana, "tut_store_drag"}, []() -> Node* { return Board().BtnInventory.Get(); },
+                   {})
+            .End();
+      },
+      stage().ActiveScene());
+  const float bottom = stage().ActiveScene().WorldRect().max.y;
+  for (const bool low : {false, true}) {
+    WaitFor("TapHere");
+    RunFor(kBeat);
+    const Node& hand = *Find("TapHere").Find("Hand");
+    const bool fromAbove = hand.scale.y < 0;
+    EXPECT_EQ(fromAbove, low);
+    EXPECT_LT(glm::distance(hand.WorldPosition(), Find("TapHere").WorldRect().Centre()), 50) << low;
+    EXPECT_LT(hand.WorldPosition().y + (fromAbove ? 0 : 230), bottom) << low;
+    Tap("TapHere");
+    RunFor(kBeat);
+  }
+  EXPECT_FALSE(tutorial);
+}
+
+TEST_F(BoardTest, AStepAboutAPopupRaisesItOverTheShade) {
+  Put("0_0", "10_1_1");
+  OpenBoard();
+  Tap("0_0");
+  RunFor(kSettle);
+  Tap("ItemInfo");
+  WaitFor("ChainPopup/Close");
+  Node& popup = Find("ChainPopup");
+  const std::optional<int> order = popup.Sorting();
+  const Ref<Node> tutorial = Instantiate(
+      [&popup](Node& parent) -> Node& {
+        return TutorialScript(parent, "About")
+            .PressOver(
+                {speaker::kNana, "tut_order_info_close"}, [&popup] { return &popup; },
+                [&popup] { return popup.Find("Close"); }, {})
+            .End();
+      },
+      stage().ActiveScene());
+  WaitFor("TapHere");
+  EXPECT_EQ(popup.Sorting(), layer::kLifted);
+  EXPECT_EQ(popup.Find("Close")->Sorting(), std::nullopt) << "it comes with the popup";
+  Tap("TapHere");
+  RunFor(kBeat);
+  EXPECT_FALSE(tutorial);
+  if (IsShown("ChainPopup")) EXPECT_EQ(popup.Sorting(), order);
+}
+
 class EnergyRelayTest : public BoardTest {};
 
 TEST_F(EnergyRelayTest, BuysEnergyWithGemsInThePopupAndEndsTheStep) {

@@ -1,6 +1,7 @@
 // The shade, the dialog boxes, the hand and the frames of the tutorials, and the builder of their scripts.
 #include "ui/tutorial/tutorial_view.h"
 
+#include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/motion/skeletal_ui_animation_controller.h"
 #include "engine/anim/figure.h"
@@ -19,6 +20,13 @@ constexpr Vec2 kBoxSize{1010, 250};
 constexpr float kBoxGap = 28;
 constexpr float kTopBoxY = 214;
 constexpr Vec2 kPortraitSize{300, 372};
+// The top box's portrait stands in the box, hardly above it, so that it leaves the top bar and the faces
+// free.
+constexpr Vec2 kTopPortraitSize{230, 285};
+constexpr float kTopPortraitRise = 40;
+constexpr float kTopTextLeft = 270;
+// Over a board, the top box rests on the order cards, just above the board.
+constexpr float kAboveBoard = 16;
 constexpr Vec2 kTalkPortraitSize{330, 410};
 constexpr float kPortraitRise = 150;  // how far a portrait stands above its box
 constexpr float kTextLeft = 300;
@@ -27,6 +35,9 @@ constexpr Color kListenerShade = Color::Hex(0x3b2a20, 0.5f);
 constexpr float kShadeSeconds = 0.3f;
 constexpr Vec2 kFocusPadding{22, 22};
 constexpr float kTargetPatience = 1.5f, kTargetPoll = 0.1f;
+// Where the hand's tip is, from the middle of what it points at, and how far the hand hangs below its tip.
+constexpr Vec2 kHandOffset{20, 30};
+constexpr float kHandReach = 230;
 constexpr int kHandLayer = layer::kLifted + 6;
 constexpr int kFrameLayer = layer::kLifted + 3;
 constexpr int kTapLayer = layer::kLifted + 4;
@@ -37,11 +48,23 @@ constexpr float kSettleBeforePause = 0.6f;
 const std::vector<std::string> kPortraits = {speaker::kNana,      speaker::kNanaHappy,   speaker::kPosy,
                                              speaker::kPosyHappy, speaker::kPosyWorried, speaker::kSam};
 
-// The box's card, at the bottom of the screen or under the top bar.
+// How far the top box's upper edge is from the top of the screen: over a board, on the order cards just above
+// it, clear of the customers' faces and the top bar; elsewhere under the top bar.
+float TopBoxY() {
+  const auto board = GamePlayController::Instance();
+  Node* grid = board ? board->itemHoldersContain.Get() : nullptr;
+  if (!grid || !grid->IsShown()) return kTopBoxY;
+  grid->Arrange();
+  const Rect rect = grid->WorldRect();
+  if (rect.Size().y <= 0) return kTopBoxY;
+  return std::max(kTopBoxY, rect.min.y - kAboveBoard - kBoxSize.y);
+}
+
+// The box's card, at the bottom of the screen or near the top.
 Node& BoxCard(Node& panel, bool top) {
   Node& card = theme::Card(panel, "Box", kBoxSize);
   if (top) {
-    card.Anchor(anchor::kTop).At(0, kTopBoxY + kBoxSize.y / 2);
+    card.Anchor(anchor::kTop).At(0, TopBoxY() + kBoxSize.y / 2);
   } else {
     card.Anchor(anchor::kBottom).At(0, -kBoxGap - kBoxSize.y / 2);
   }
@@ -72,7 +95,7 @@ Node& AddContinue(Node& step, GreetingTutorialState& say, int box) {
   catcher.Add<Button>().OnClick(say, &GreetingTutorialState::OnClickChangeState);
   Label& hint = theme::Write(catcher, Key("tut_tap_to_continue"), theme::kNote.Sized(28), {400, 44});
   hint.style.align = anchor::kRight;
-  const float y = box == dialog_type::kTop ? kTopBoxY + kBoxSize.y - 34 : -kBoxGap - 30;
+  const float y = box == dialog_type::kTop ? TopBoxY() + kBoxSize.y - 34 : -kBoxGap - 30;
   hint.node().Anchor(box == dialog_type::kTop ? anchor::kTop : anchor::kBottom).At(kBoxSize.x / 2 - 250, y);
   tween::Fade(hint.node(), 0.35f, 0.7f).RealTime().PingPong();
   return catcher;
@@ -82,6 +105,7 @@ Node& AddContinue(Node& step, GreetingTutorialState& say, int box) {
 class TargetFocus : public Component {
  public:
   TutorialScript::Target target;
+  TutorialScript::Target shown;  // What the line talks about, raised over the shade too; may be empty.
   Ref<Node> frame, tap;
   float patience = kTargetPatience;  // real seconds
 
@@ -111,8 +135,21 @@ class TargetFocus : public Component {
     for (Node* marker : {frame.Get(), tap.Get()}) {
       marker->SetActive(true).Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
     }
-    // In plain view, under the button that takes its tap.
-    lifted_.Lift(*found);
+    PointHand(rect);
+    // In plain view, under the button that takes its tap, with what the line is about.
+    Node* about = shown ? shown() : nullptr;
+    if (about && about->IsShown()) lifted_.Lift(*about);
+    if (!about || !found->IsInside(*about)) lifted_.Lift(*found);
+  }
+  // The hand comes from below, unless it would hang off the bottom of the screen: then it points down from
+  // above.
+  void PointHand(const Rect& target) {
+    Node* hand = tap->Find("Hand");
+    const TutorialRoot* root = TutorialRoot::Of(node());
+    if (!hand || !root) return;
+    const bool fromAbove = target.Centre().y + kHandReach > root->node().WorldRect().max.y;
+    hand->At(kHandOffset.x, fromAbove ? -kHandOffset.y : kHandOffset.y);
+    hand->scale = Vec2(1, fromAbove ? -1 : 1);
   }
   void OnDisable() override { lifted_.UnliftAll(); }
   void OnDestroy() override { lifted_.UnliftAll(); }
@@ -170,9 +207,8 @@ class QuietHints : public Component {
     TopBarController* bar = TopBarController::Instance();
     Node* hand = bar ? bar->tutorial_Btn_Play.Get() : nullptr;
     if (!hand) return;
-    const Node* play = hand->Parent();
-    const bool lifted = play && play->Sorting() == layer::kLifted;
-    hand->alpha = quiet && !lifted ? 0 : 1;
+    // A tutorial that points at the button has a hand of its own over the shade; this one would lie under it.
+    hand->alpha = quiet ? 0 : 1;
   }
 
   bool applied_ = false;
@@ -201,11 +237,14 @@ DialogController& BuildDialogBox(Node& parent, int type) {
   Node& panel = root.AddChild("Panel").Fill();
   Node& card = BoxCard(panel, top);
   box.dialogPanel = panel;
-  box.NPCImage = theme::Picture(card, speaker::kNana, kPortraitSize);
-  box.NPCImage->node().Anchor(anchor::kLeft).At(kPortraitSize.x / 2 - 10, -kPortraitRise / 2 + 20);
+  const Vec2 portrait = top ? kTopPortraitSize : kPortraitSize;
+  const float textLeft = top ? kTopTextLeft : kTextLeft;
+  box.NPCImage = theme::Picture(card, speaker::kNana, portrait);
+  const float portraitY = top ? (portrait.y - kBoxSize.y) / 2 - kTopPortraitRise : -kPortraitRise / 2 + 20;
+  box.NPCImage->node().Anchor(anchor::kLeft).At(portrait.x / 2 - 10, portraitY);
   box.dialog = theme::Write(card, {}, theme::kBody.Sized(40).Aligned(anchor::kLeft),
-                            {kBoxSize.x - kTextLeft - 50, kBoxSize.y - 60});
-  box.dialog->node().Anchor(anchor::kLeft).Pivot(anchor::kLeft).At(kTextLeft, -6);
+                            {kBoxSize.x - textLeft - 50, kBoxSize.y - 60});
+  box.dialog->node().Anchor(anchor::kLeft).Pivot(anchor::kLeft).At(textLeft, -6);
   box.animator = root.Add<Animator>();
   AddBoxAnimations(*box.animator, panel, card);
   return box;
@@ -405,6 +444,12 @@ TutorialScript& TutorialScript::PressIfShown(const Line& hint, Target target, Wi
   return *this;
 }
 
+TutorialScript& TutorialScript::PressOver(const Line& hint, Target shown, Target target, Wiring wiring) {
+  Press(hint, std::move(target), std::move(wiring));
+  steps_.Child(steps_.ChildCount() - 1).Get<TargetFocus>()->shown = std::move(shown);
+  return *this;
+}
+
 TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wiring) {
   NeedBox(hint.box);
   Node& step = AddStep("Press");
@@ -419,7 +464,7 @@ TutorialScript& TutorialScript::Press(const Line& hint, Target target, Wiring wi
   Node& tap = step.AddChild("TapHere").SetSorting(kTapLayer);
   Button& button = tap.Add<Button>();
   Node& hand =
-      BuildTutorialHand(tap).SetSorting(kHandLayer).Anchor(anchor::kCentre).At(20, 30).SetActive(true);
+      BuildTutorialHand(tap).SetSorting(kHandLayer).Anchor(anchor::kCentre).At(kHandOffset).SetActive(true);
   hand.Get<Figure>()->Play("tap", true);
   if (wiring) wiring(step, button);
   button.OnClick(say, &GreetingTutorialState::OnClickChangeState);

@@ -74,6 +74,8 @@ class TutorialScript {
   TutorialScript& StoreInInventory(const Line& hint);
   // A frame and a button over `target`; the tap goes to the relay that `wiring` adds, then on.
   TutorialScript& Press(const Line& hint, Target target, Wiring wiring);
+  // The same, with `shown`, what the line talks about, raised over the shade as well.
+  TutorialScript& PressOver(const Line& hint, Target shown, Target target, Wiring wiring);
   // The same, passed over at once when the target is not on screen as the step starts. Press waits a moment
   // for a target that a tap has just opened.
   TutorialScript& PressIfShown(const Line& hint, Target target, Wiring wiring);

@@ -205,6 +205,11 @@ Node* InventoryClose() {
   return panel && panel->node().IsShown() ? Named(&panel->node(), "Close") : nullptr;
 }
 
+Node* ChainPopup() {
+  auto* popup = InScene<ListItemInfoPanelController>();
+  return popup ? &popup->node() : nullptr;
+}
+
 Node* ChainPopupClose() {
   auto* popup = InScene<ListItemInfoPanelController>();
   return popup ? Named(&popup->node(), "Close") : nullptr;
@@ -495,7 +500,8 @@ Node& BuildOrderInfoTutorial(Node& parent) {
   return TutorialScript(parent, "TutorialOrderInfo")
       .Press({kNana, "tut_order_info"}, FirstNeededItem, Relay(&ShowOrderInfoController::OnShowOrderClick))
       .Wait(kPopupSettles)
-      .Press({kNanaHappy, "tut_order_info_close", kTop}, ChainPopupClose, PressTarget(ChainPopupClose))
+      .PressOver({kNanaHappy, "tut_order_info_close", kTop}, ChainPopup, ChainPopupClose,
+                 PressTarget(ChainPopupClose))
       .End();
 }
 
