@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/data/game_tables.h"
 #include "core/data/save_file.h"
@@ -70,6 +71,9 @@ void DataController::SaveData(bool postData) {
 
 void DataController::WriteSave() {
   if (!hasRecord_) return;
+  // A save dated after midnight tells the next load that the day's reset has run, so it runs first. Else a
+  // game killed soon after a midnight that it had not yet noticed would skip the reset for the whole day.
+  if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CheckMidnight();
   beforeSave();
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
@@ -107,7 +111,7 @@ void DataController::LoadLocalData() {
     ResetGameDataFromBackUp();
   }
   if (gameData.IIDOnBoard1.empty()) gameData.IIDOnBoard1 = GameTables::FirstBoard(1);
-  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow());
+  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
   log::Info("Done LoadLocalData");
   isInitData = true;
 }
