@@ -89,10 +89,14 @@ TEST_F(PackOffersJourney, AfterALineThePanelAndTheButtonCountTheSameTime) {
   RunFor(0.5);
   Time::SetScale(1);
   Tap("StarterPack");
-  EXPECT_TRUE(ShowsText("47:59:"));
-  Away(47 * 60 * 60);
+  RunFor(1.5);
+  ASSERT_TRUE(IsShown("StarterPackPanel"));
+  for (const std::string& text : Texts()) {
+    if (text.size() >= 8 && text[text.size() - 3] == ':') EXPECT_THAT(text, StartsWith("47:59:"));
+  }
+  Away((47 * 60 + 40) * 60);
   RunFor(2);
-  EXPECT_EQ(Offers().GetActivePack(), 0) << "an hour of the first starter is left";
+  EXPECT_EQ(Offers().GetActivePack(), 0) << "twenty minutes of the first starter are left";
 }
 
 TEST_F(PackOffersJourney, AFailedPurchaseChangesNothingAndTheSecondStarterFollows) {
