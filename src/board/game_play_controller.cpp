@@ -8,6 +8,7 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "core/helpers/tool_helper.h"
 #include "core/resource_helper.h"
 #include "meta/orders/new_task_ui_controller.h"
 #include "ui/hud/ui_controller.h"
@@ -145,7 +146,8 @@ void GamePlayController::OnTick() {
     CheckCanMergeTime = CHECK_CAN_MERGE_TIME;
   }
   if (--CheckCanSaveDataTime <= 0 && !CurrentMoveItem) SavePeriodically();
-  Data().RegenerateEnergy(GameNow());
+  // By the wall clock, as the top bar does: a stamp made by one clock and judged by the other pays again.
+  Data().RegenerateEnergy(ToolHelper::ConvertToUnixTimeNow());
   CheckItemDoCanMergeAnimation();
 }
 

@@ -114,15 +114,33 @@ TEST_F(ClockTest, TicksEveryLiveSubscriberOnceAStep) {
   EXPECT_EQ(Calls(), "i");
 }
 
-TEST_F(ClockTest, StandsStillAtTimeScaleZeroUntilFocusChanges) {
+// A line holds the game clock, which then stays behind the wall clock: a focus change does not take the line
+// back, while time away counts, and the lag outlives a kill.
+TEST_F(ClockTest, StandsStillAtTimeScaleZeroAndKeepsItsLagThroughFocusChangesPausesAndAKill) {
   GlobalTimer::Instance()->SubcribeITimer(Make('a'));
   const double before = GameNow();
   Time::SetScale(0);
-  Run(10);
-  EXPECT_EQ(GameNow(), before);
+  Run(600);
+  EXPECT_NEAR(GameNow(), before, 1e-3);
   EXPECT_EQ(Calls(), "");
   stage->SetFocused(false);
-  EXPECT_EQ(GameNow(), ToolHelper::ConvertToUnixTimeNow());
+  stage->SetFocused(true);
+  EXPECT_NEAR(GameNow(), before, 1e-3);
+
+  stage->SetPaused(true);
+  Skip(3600);
+  stage->SetPaused(false);
+  EXPECT_NEAR(GameNow(), before + 3600, 1e-3);
+  Time::SetScale(1);
+  Run(10);
+  EXPECT_NEAR(GameNow(), before + 3610, 1e-3);
+  EXPECT_NE(Calls(), "");
+
+  Kill();
+  Skip(60);
+  Launch();
+  EXPECT_NEAR(GameNow(), before + 3670, 1e-3);
+  EXPECT_NEAR(ToolHelper::ConvertToUnixTimeNow() - GameNow(), 600, 1e-3);
 }
 
 TEST_F(ClockTest, ResetsTheDayAtMidnightAndOnceAfterDaysAway) {

@@ -84,6 +84,27 @@ TEST_F(PlayerDataTest, UnlimitedEnergyExtendsOutlastsARestartAndEnds) {
   EXPECT_EQ(Data().InfinityEnergyDuration(), -1);
 }
 
+// A grant bought after a line held the game clock for twenty minutes.
+TEST_F(PlayerDataTest, UnlimitedEnergyAfterALineLastsItsLengthThroughAFocusChangeAndAKill) {
+  Time::SetScale(0);
+  Run(20 * 60);
+  Time::SetScale(1);
+  Data().ActiveInfinityEnergy(3600);
+  Data().SaveData();
+  stage->SetFocused(false);
+  stage->SetFocused(true);
+  Run(2);
+  EXPECT_TRUE(Data().IsInfinityEnergy);
+  EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 3598, 1);
+
+  Kill();
+  Skip(600);
+  Launch();
+  Run(1);
+  EXPECT_TRUE(Data().IsInfinityEnergy);
+  EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 2997, 1);
+}
+
 TEST_F(PlayerDataTest, PurchasesAreCountedAndStampsAreFixedAtTheirFirstAsk) {
   for (const char* product : {"A", "A", "B"}) Data().AddListIAP(product);
   EXPECT_THAT(Save().ListIAP, ElementsAre(KeyValue{"A", "2"}, KeyValue{"B", "1"}));

@@ -37,7 +37,7 @@ TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
 
   for (const char* list : {"IIDOnBoard1", "IIDInInventory", "IIDInInventory1", "ListItemInQueue"}) {
     GameData other = GameDataFromJson(fmt::format(R"({{"{}": [null]}})", list));
-    BringStampsBack(other, 0);
+    BringStampsBack(other, 0, 0);
     EXPECT_EQ(other.IIDOnBoard1.size() + other.IIDInInventory.size() + other.IIDInInventory1.size() +
                   other.ListItemInQueue.size(),
               0u)

@@ -150,6 +150,35 @@ TEST_F(SaveTest, ANewDayIsNoticedAtLoadAndWhenQuittingAfterSleepingThroughMidnig
   }
 }
 
+// A minute before midnight. Either way the last save is dated after midnight, and the game is killed.
+TEST_F(SaveTest, TheDayIsResetOnceTheWallDateHasChangedWhateverEndedTheRun) {
+  const struct {
+    const char* way;
+    bool line;
+  } cases[] = {{"a line held across midnight", true},
+               {"the clock moved past midnight and then a save", false}};
+  Launch();
+  for (const auto& [way, line] : cases) {
+    SCOPED_TRACE(way);
+    const DateTime now = host->Clock().Now();
+    Skip(now.Date().AddDays(1) - now - kSecondsPerMinute);
+    Save().BuyEnergyByGem = 3;
+    Data().AddListIAP("pack");
+    if (line) {
+      Time::SetScale(0);
+      Run(2 * kSecondsPerMinute);
+    } else {
+      Skip(2 * kSecondsPerMinute);
+    }
+    Data().SaveData();
+    Kill();
+    Launch();
+    EXPECT_EQ(Save().BuyEnergyByGem, 0);
+    EXPECT_FALSE(Data().IsBuyIAPDailyPack("pack"));
+    EXPECT_TRUE(Data().IsBuyIAPPack("pack"));
+  }
+}
+
 TEST_F(SaveTest, TheLoadPaysEnergyForTimeAwayOnce) {
   const struct {
     int energy;

@@ -110,6 +110,27 @@ TEST_F(BoardInventoryJourney, ItemsAreStoredAndTakenOutWithTheirTimersHeld) {
   ExpectBoardMatchesSave();
 }
 
+// After a line the game clock is ten minutes behind the wall clock; a generator stored and taken out at
+// once keeps its recharge.
+TEST_F(BoardInventoryJourney, AGeneratorStoredAfterALineComesBackWithItsRecharge) {
+  Put("1_0", "1_2_4");
+  OpenBoard();
+  Time::SetScale(0);
+  host().Clock().Advance(10 * 60);
+  RunFor(0.5);
+  Time::SetScale(1);
+  const ItemPtr fridge = RecordAt("1_0");
+  fridge->CurrentItemCandrop = fridge->Stack = 0;
+  fridge->DropItemTimeStamp = GameNow() - 30;
+  const double stamp = fridge->DropItemTimeStamp;
+
+  Store("1_0");
+  Press("Storage");
+  Press("Stored");
+  ASSERT_EQ(Saved().IIDOnBoard.back(), fridge);
+  EXPECT_NEAR(fridge->DropItemTimeStamp, stamp, 3);
+}
+
 TEST_F(BoardInventoryJourney, NothingComesOutOntoAFullBoardNorFromTheOtherBoard) {
   save.IIDInInventory = {NewItem("2_1_5", Point(999, 999)), NewItem("31_2_3", Point(999, 999))};
   FillWith("3_1_1", SEAL_CARTON);

@@ -1,5 +1,8 @@
 #include "meta/missions/daily_missions_controller.h"
 
+#include <fstream>
+
+#include "tests/support/board_test.h"
 #include "tests/support/core_test.h"
 
 namespace mg {
@@ -61,6 +64,32 @@ TEST_F(DailyMissionsTest, ProgressStopsAtTheGoalAndTheDotShowsWhatCanBeClaimed) 
   EXPECT_EQ(save.DailyMissionMilstone, 0);
   EXPECT_EQ(Progress(mission::kServeOrder), "0");
   EXPECT_EQ(save.ListDailyMission.size(), Missions().Datas.size());
+}
+
+// Ten minutes before midnight a line holds the game clock for twenty; then two missions are claimed.
+using DailyMissionsJourney = BoardTest;
+TEST_F(DailyMissionsJourney, TheDaysFirstClaimIsReportedOnceAfterALineAcrossMidnight) {
+  options.now = options.now->AddSeconds(14 * 60 * 60 - 10 * 60);
+  Put("0_0", "1_2_4");
+  OpenBoard();
+  Time::SetScale(0);
+  host().Clock().Advance(20 * 60);
+  RunFor(1.5);
+  Time::SetScale(1);
+  for (int serve = 0; serve < 5; ++serve) CountMission(mission::kServeOrder);
+  Tap("Missions");
+  RunFor(0.5);
+  for (int claim = 0; claim < 2; ++claim) {
+    Tap("Claim");
+    RunFor(1);
+  }
+
+  int reports = 0;
+  std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    reports += nlohmann::json::parse(line).value("event", "") == "StartDailyMission";
+  }
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

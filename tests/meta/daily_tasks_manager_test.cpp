@@ -89,6 +89,27 @@ TEST_F(DailyOrdersTest, TheLoadReplacesExpiredOrdersAndDropsUnknownOnes) {
   EXPECT_THAT(Held(), ElementsAre("b1", "c2"));
 }
 
+// Its time limit is 600 s, and a line holds it for twice as long.
+TEST_F(DailyOrdersTest, AnOrderHeldStillByALineLosesNoTimeAtAFocusChangeOrAKill) {
+  LaunchWith({Row("a1", 1, 1)});
+  const HeldOrder order = Save().ListCurrentDailyTasks.at(0);
+  const std::string start = order->Value;
+  const auto left = [&] { return 600 - (GameNow() - order->GetValueToDouble()); };
+  Time::SetScale(0);
+  Run(1200);
+  Time::SetScale(1);
+  stage->SetFocused(false);
+  stage->SetFocused(true);
+  EXPECT_NEAR(left(), 600, 1);
+
+  Data().SaveData();
+  Kill();
+  Skip(300);
+  Launch();
+  ASSERT_THAT(Held(), ElementsAre("a1"));
+  EXPECT_EQ(Save().ListCurrentDailyTasks[0]->Value, start) << "it has not run out";
+}
+
 TEST_F(DailyOrdersTest, AHeldOrderWhoseRowIsGoneIsDroppedWhileThePlayerPlays) {
   LaunchWith({Row("a1", 1, 1), Row("b1", 2, 1)});
   Save().ListCurrentDailyTasks.push_back(std::make_shared<KeyValue>("gone", NumberText(GameNow())));

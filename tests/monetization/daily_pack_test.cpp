@@ -125,6 +125,25 @@ TEST_F(DailyPackJourney, NoonKeepsTheBoxesAndMidnightDrawsNewOnes) {
   EXPECT_TRUE(IsShown("DailyPack"));
 }
 
+// The game clock stays in yesterday through the line, while the boxes belong to the wall clock's day.
+TEST_F(DailyPackJourney, ALineHeldAcrossMidnightGivesTheDayOneDraw) {
+  options.now = options.now->AddSeconds(14 * 60 * 60 - 10 * 60);  // 23:50
+  OpenHome(daily_pack::kFirstLevel);
+  const double evening = Draw().TimeStamp;
+  Time::SetScale(0);
+  host().Clock().Advance(20 * 60);
+  RunFor(2);
+  const PackStaterData night = Draw();
+  EXPECT_GT(night.TimeStamp, evening) << "the button drew the new day's boxes at midnight";
+
+  const daily_pack::Pools pools = daily_pack::CataloguePools();
+  EXPECT_EQ(daily_pack::DayDraw(pools, daily_pack::kFirstLevel, daily_pack::kPanelDepths).TimeStamp,
+            night.TimeStamp);
+  ASSERT_TRUE(daily_pack::MarkBought(night.Pack[0].Key));
+  const PackStaterData again = daily_pack::DayDraw(pools, daily_pack::kFirstLevel, daily_pack::kPanelDepths);
+  EXPECT_EQ(again.Pack.at(0), (KeyValue{night.Pack[0].Key, daily_pack::kBought}));
+}
+
 TEST_F(DailyPackJourney, ALevelFourPlayerHasNoButtonAndTwoSalesMakeThePlainestThird) {
   OpenHome(4);
   EXPECT_FALSE(IsShown("DailyPack"));

@@ -80,6 +80,25 @@ TEST_F(PackOffersJourney, AClockSetBackNeverShowsMoreThanTheOffersLife) {
   }
 }
 
+// Half an hour of a line leaves the game clock, which stamped the offer, that far behind the wall clock.
+TEST_F(PackOffersJourney, AfterALineThePanelAndTheButtonCountTheSameTime) {
+  OpenHome(StarterPackIcon::kFirstOfferLevel);
+  WaitFor("StarterPack");
+  Time::SetScale(0);
+  host().Clock().Advance(30 * 60);
+  RunFor(0.5);
+  Time::SetScale(1);
+  Tap("StarterPack");
+  RunFor(1.5);
+  ASSERT_TRUE(IsShown("StarterPackPanel"));
+  for (const std::string& text : Texts()) {
+    if (text.size() >= 8 && text[text.size() - 3] == ':') EXPECT_THAT(text, StartsWith("47:59:"));
+  }
+  Away((47 * 60 + 40) * 60);
+  RunFor(2);
+  EXPECT_EQ(Offers().GetActivePack(), 0) << "twenty minutes of the first starter are left";
+}
+
 TEST_F(PackOffersJourney, AFailedPurchaseChangesNothingAndTheSecondStarterFollows) {
   // The home screen opens the starter itself from level 6, once the shop's own chance has passed today.
   OpenHome(6);

@@ -117,5 +117,15 @@ TEST_F(ThreadedZeltClientTest, ALoginReplySetsTheTokenWithoutBlanksAndTheBatchSi
   TakeErrors();
 }
 
+TEST_F(ThreadedZeltClientTest, TheServersClockRunsOnWhileTheGameIsPaused) {
+  ZeltClient& client = StartClient("marigold");
+  backend->loginReplies = {R"({"accessToken": "token", "utcTime": 638000000000000000})"};
+  RunUntil([&] { return client.IsLoggedIn(); });
+  const int64_t atLogin = client.GetUTCTimeInTicks();
+  EXPECT_NEAR(static_cast<double>(atLogin - 638000000000000000), 0, 1e7);
+  Away(60 * 60);
+  EXPECT_NEAR(static_cast<double>(client.GetUTCTimeInTicks() - atLogin) / 1e7, 60 * 60, 1);
+}
+
 }  // namespace
 }  // namespace mg

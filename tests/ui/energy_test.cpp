@@ -38,6 +38,21 @@ class EnergyJourney : public BoardTest {
   }
 };
 
+// Five minutes of a line, then a minute of play: three periods at most, whichever of the board's tick and
+// the top bar's check comes first.
+TEST_F(EnergyJourney, ALineDoesNotMakeEnergyRegenerateFaster) {
+  for (Collectible& currency : save.collectibles) {
+    if (currency.id == currency_id::kEnergy) currency.amount = 50;
+  }
+  OpenBoard();
+  Time::SetScale(0);
+  host().Clock().Advance(5 * 60);
+  RunFor(1);
+  Time::SetScale(1);
+  RunFor(60);
+  EXPECT_THAT(Data().Energy(), testing::AllOf(testing::Ge(52), testing::Le(53)));
+}
+
 TEST_F(EnergyJourney, GemsBuyEnergyAtAPriceThatDoublesUntilMidnight) {
   OpenBoard();
   Data().SetGem(1000);

@@ -4,8 +4,8 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
+#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
-#include "core/helpers/tool_helper.h"
 #include "engine/anim/animator.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "services/firebase/firebase_service_controller.h"
@@ -19,9 +19,9 @@ namespace {
 constexpr int kOrderInfoTutorialLevel = 3;
 constexpr double kCloseSeconds = 0.5;
 
-// An item's timers stand still while it is stored.
+// An item's timers stand still while it is stored, by the game clock that runs them.
 void ResumeTimers(IngameItemData& item) {
-  const double stored = ToolHelper::ConvertToUnixTimeNow() - item.InInventoryTimeStamp;
+  const double stored = GameNow() - item.InInventoryTimeStamp;
   for (double* stamp : {&item.DropItemTimeStamp, &item.SubTypeDropTimeStamp}) {
     if (*stamp != 0) *stamp += stored;
   }

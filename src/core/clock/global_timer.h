@@ -1,5 +1,10 @@
-// The game's heartbeat and its notion of now. It steps once a second of real time, stands still while the
-// time scale is 0, and starts the daily reset at the last second of the local day.
+// The game's heartbeat and its notion of now. It steps once a second of real time and starts the daily reset
+// when the wall clock's date changes.
+//
+// The game clock is the wall clock less its lag: whatever the wall clock moves in a frame at time scale 0 is
+// added to the lag, so the game clock stands still during a tutorial line, and stays that far behind
+// afterwards instead of jumping ahead at the next focus change. Time spent paused counts. The lag is kept in
+// the preferences, so that a stamp of the game clock means the same after a restart.
 #pragma once
 
 #include "core/bus/message.h"
@@ -18,9 +23,7 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   int SubCount = 0;  // scene-bound subscribers at the last step
 
   // With `serverTime`, the number of steps since the launch instead.
-  double GetUnixTimeStampNow(bool serverTime = false) const {
-    return serverTime ? UnixServerTimeStampNow : UnixTimeStampNow;
-  }
+  double GetUnixTimeStampNow(bool serverTime = false) const;
   static DateTime LocalUTC();
 
   // Scene-bound subscribers are all dropped when the player leaves the board.
@@ -32,25 +35,30 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   void UnSubcribeImmortalTimer(const ITimer& timer) { iImmortalTimers.Remove(timer); }
 
   void OnAddTime(int Value);
-  // Re-reads the wall clock and runs a daily reset that is due, without waiting for the next step.
-  void CatchUpWithWallClock();
+  // Runs the daily reset when the wall clock's date has changed since the last one, without waiting for the
+  // next step.
+  void CheckMidnight();
 
   void Handle(const Message& message) override;
 
  private:
   void OnRegistration() override;
   void Start() override;
+  void Update() override;
   void OnApplicationPause(bool) override { ReadWallClock(); }
   void OnApplicationFocus(bool) override { ReadWallClock(); }
 
   Routine Run();
   void Step();
+  // What the wall clock moves from here on until the next frame counts as time that passed.
   void ReadWallClock();
+  void KeepLag();
   void SetUnixTimeMidnight();
-  void CheckMidnight();
 
-  double UnixTimeStampNow = 0;
-  double UnixTimeStampMidnight = 0;
+  double lag_ = 0;
+  double keptLag_ = 0;
+  double wallAtLastFrame_ = 0;
+  double UnixTimeStampMidnight = 0;  // the wall clock's next local midnight
   double UnixServerTimeStampNow = 0;
   WeakList<ITimer> iTimers;
   WeakList<ITimer> iImmortalTimers;

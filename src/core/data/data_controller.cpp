@@ -39,10 +39,7 @@ void DataController::OnApplicationPause(bool paused) {
 void DataController::OnApplicationQuit() { SaveOnLeaving(); }
 
 void DataController::SaveOnLeaving() {
-  if (!isInitData) return;
-  // A game that slept through midnight has not had its reset, and a save dated today would skip it for good.
-  if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CatchUpWithWallClock();
-  WriteSave();
+  if (isInitData) WriteSave();
 }
 
 // The count is of the days played before this one, so day 1 is the first day the player comes back.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/data/game_tables.h"
 #include "core/data/save_file.h"
@@ -70,6 +71,9 @@ void DataController::SaveData(bool postData) {
 
 void DataController::WriteSave() {
   if (!hasRecord_) return;
+  // A save dated after midnight tells the next load that the day's reset has run, so it runs first. Else a
+  // game killed soon after a midnight that it had not yet noticed would skip the reset for the whole day.
+  if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CheckMidnight();
   beforeSave();
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
@@ -150,7 +154,7 @@ bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
 
 void DataController::PutInPlace(GameData record) {
   SetGameData(std::move(record));
-  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow());
+  BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
   CatchUpEnergy();
   ReSetListGameCurrentTasks();
   ReCheckGameTask();

@@ -126,10 +126,10 @@ GameData GameDataFromJson(std::string_view text) {
   return data;
 }
 
-void BringStampsBack(GameData& data, double now) {
-  const auto back = [now](double& stamp) { stamp = std::min(stamp, now); };
-  const auto backInText = [now](std::string& text) {
-    if (const auto stamp = TryParseDouble(text); stamp && *stamp > now) text = NumberText(now);
+void BringStampsBack(GameData& data, double wallNow, double gameNow) {
+  const auto back = [gameNow](double& stamp) { stamp = std::min(stamp, gameNow); };
+  const auto backInText = [gameNow](std::string& text) {
+    if (const auto stamp = TryParseDouble(text); stamp && *stamp > gameNow) text = NumberText(gameNow);
   };
   for (ItemList* items : ItemLists(data)) {
     for (const ItemPtr& item : *items) {
@@ -141,10 +141,11 @@ void BringStampsBack(GameData& data, double now) {
   }
   for (const HeldOrder& order : data.ListCurrentDailyTasks) backInText(order->Value);
   for (KeyValue& stamp : data.ListTimeStamp) backInText(stamp.Value);
-  for (double* stamp : {&data.EnergyTimeStamp, &data.AdsSpeedUpTimeStamp, &data.InfinityEnergyTimeStamp,
-                        &data.ProgressPackTimeStamp}) {
+  for (double* stamp :
+       {&data.AdsSpeedUpTimeStamp, &data.InfinityEnergyTimeStamp, &data.ProgressPackTimeStamp}) {
     back(*stamp);
   }
+  data.EnergyTimeStamp = std::min(data.EnergyTimeStamp, wallNow);
 }
 
 }  // namespace mg

@@ -101,8 +101,8 @@ std::string GameDataToJson(const GameData& data);
 // once.
 GameData GameDataFromJson(std::string_view text);
 // After the clock was set back, the record's stamps lie in the future, and each timer that counts from one
-// would run until the clock caught up with it, a year if need be. This moves them to `now`, so that every
-// timer runs at most its own length.
-void BringStampsBack(GameData& data, double now);
+// would run until the clock caught up with it, a year if need be. This moves each to the now of the clock
+// that made it, so that every timer runs at most its own length.
+void BringStampsBack(GameData& data, double wallNow, double gameNow);
 
 }  // namespace mg

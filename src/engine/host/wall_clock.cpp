@@ -78,6 +78,9 @@ std::string DateTime::Format(const char* pattern) const {
   return {text, std::strftime(text, sizeof text, pattern, &fields)};
 }
 
+WallClock::WallClock(std::optional<DateTime> start, int utcOffset)
+    : virtualNow_(start), utcOffset_(utcOffset), start_(std::chrono::steady_clock::now()) {}
+
 DateTime WallClock::Now() const {
   if (virtualNow_) return *virtualNow_;
   const DateTime utc = UtcNow();
@@ -93,8 +96,15 @@ DateTime WallClock::UtcNow() const {
   return DateTime::FromSeconds(sinceEpoch.count());
 }
 
+double WallClock::SecondsSinceStart() const {
+  if (virtualNow_) return virtualSecondsRun_;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
 void WallClock::Advance(double seconds) {
-  if (virtualNow_) virtualNow_ = virtualNow_->AddSeconds(seconds);
+  if (!virtualNow_) return;
+  virtualNow_ = virtualNow_->AddSeconds(seconds);
+  virtualSecondsRun_ += std::max(seconds, 0.0);
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 // Calendar time. The wall clock is the machine's, or a virtual one that moves only when told to.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -56,19 +57,24 @@ class DateTime {
 class WallClock {
  public:
   // Virtual when given a local time to start at.
-  explicit WallClock(std::optional<DateTime> start = {}, int utcOffset = 0)
-      : virtualNow_(start), utcOffset_(utcOffset) {}
+  explicit WallClock(std::optional<DateTime> start = {}, int utcOffset = 0);
 
   // Local time.
   DateTime Now() const;
   DateTime UtcNow() const;
+  // Real seconds since the clock was made, the game's pauses included. Setting the wall clock back does not
+  // take them back.
+  double SecondsSinceStart() const;
 
-  // Moves a virtual clock, in either direction. The machine's clock is left alone.
+  // Moves a virtual clock, in either direction; only a move forwards is time that passes. The machine's clock
+  // is left alone.
   void Advance(double seconds);
 
  private:
   std::optional<DateTime> virtualNow_;
   int utcOffset_;
+  double virtualSecondsRun_ = 0;
+  std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace mg

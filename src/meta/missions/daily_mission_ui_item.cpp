@@ -1,6 +1,5 @@
 #include "meta/missions/daily_mission_ui_item.h"
 
-#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "core/records/number_text.h"
@@ -35,7 +34,7 @@ KeyValue RewardOf(const DailyMissionsData& mission) {
 void ReportFirstClaimOfTheDay() {
   constexpr char kLastReport[] = "LogDailyMissionStart";
   if (!ToolHelper::IsPassNextDay(TryParseDouble(Prefs::GetString(kLastReport, "0")).value_or(0))) return;
-  Prefs::SetString(kLastReport, NumberText(GameNow()));
+  Prefs::SetString(kLastReport, NumberText(ToolHelper::ConvertToUnixTimeNow()));
   FirebaseServiceController::Instance()->LogStartDailyMission();
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/bus/message_manager.h"
-#include "core/clock/global_timer.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/base/log.h"
 #include "engine/host/prefs.h"
@@ -48,7 +47,8 @@ int DrawDepth(int level, Depths depths) {
 
 PackStaterData ResetPackage(const Pools& pools, int level, Depths depths) {
   const int depth = DrawDepth(level, depths);
-  PackStaterData draw{.TimeStamp = GameNow(), .Pack = {}};
+  // By the wall clock, whose date tells whether the draw is today's.
+  PackStaterData draw{.TimeStamp = ToolHelper::ConvertToUnixTimeNow(), .Pack = {}};
   const std::string& first = Pick(pools[0], depth);
   const std::string& second = Pick(pools[1], depth);
   const std::string& third = IsOnSale(first) && IsOnSale(second) ? pools[2].at(0) : Pick(pools[2], depth);

@@ -13,7 +13,7 @@ namespace mg {
 
 // One entry per box, in slot order: the box's name and "0" while it is for sale, "1" once bought today.
 struct PackStaterData {
-  double TimeStamp = 0;  // game clock
+  double TimeStamp = 0;  // wall clock
   std::vector<KeyValue> Pack;
 
   RECORD(TimeStamp, Pack)

@@ -5,7 +5,6 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
-#include "core/helpers/tool_helper.h"
 #include "core/widgets/callback_when_close.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
@@ -77,7 +76,8 @@ int StarterPackIcon::GetActivePack() const {
   const double start = Data().GetTimeStamp(IAPPackHelper::GetTimeStampKey(packIds[0]));
   const Pack* first = IAPPackHelper::GetPack(packIds[0]);
   if (start == GameData::kNone || !first) return 0;
-  return ToolHelper::ConvertToUnixTimeNow() - start > first->packLifeTime ? 1 : 0;
+  // By the game clock, which made the stamp, as the button's countdown is.
+  return GameNow() - start > first->packLifeTime ? 1 : 0;
 }
 
 void StarterPackIcon::OnClick(std::function<void()> callbackWhenClose) {
@@ -86,7 +86,7 @@ void StarterPackIcon::OnClick(std::function<void()> callbackWhenClose) {
     const int active = GetActivePack();
     panel =
         &Instantiate(BuildStarterPackPanel, ActiveScene(), packIds[active], saleValues[active], active > 0);
-    packLifeTime = pack_clock::SecondsLeft(packIds[active], ToolHelper::ConvertToUnixTimeNow(), true);
+    packLifeTime = pack_clock::SecondsLeft(packIds[active], GameNow(), true);
   } else if (IsProgressPackRunning()) {
     panel = OpenProgressPack(Data().GetGameData().CurrentProgressPack);
     packLifeTime = pack_clock::ProgressSecondsLeft(GameNow());

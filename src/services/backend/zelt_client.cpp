@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/host/host.h"
 #include "engine/scene/time.h"
 #include "services/backend/blanks.h"
 #include "services/backend/zelt_analytics.h"
@@ -14,8 +15,11 @@ constexpr uint64_t kTicksPerSecond = 10'000'000;
 constexpr double kLoginRetrySeconds = 1;
 constexpr double kReloginWatchSeconds = 0.1;
 
-// Unsigned, so that sums with whatever time a server names wrap instead of overflowing.
-uint64_t TicksSinceStart() { return static_cast<uint64_t>(Time::RealNow()) * kTicksPerSecond; }
+// Whole seconds of real time, also while the game is paused. Unsigned, so that sums with whatever time a
+// server names wrap instead of overflowing.
+uint64_t TicksSinceStart() {
+  return static_cast<uint64_t>(Host::Current().Clock().SecondsSinceStart()) * kTicksPerSecond;
+}
 
 }  // namespace
 
