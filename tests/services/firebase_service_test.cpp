@@ -109,6 +109,8 @@ TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShip
       {"Level_Data", levelOnePaying({{{"Key", "Coin"}, {"Value", "-7000"}}})},
       {"Level_Data", levelOnePaying(manyRewards)},
       {"First_Board_Data1", oneCellTwice},
+      {"Info_Max_Level", json{{{"Key", "1"}, {"Value", "1_1_1,9_9_9"}, {"Source", "Order"}}}},
+      {"Info_Max_Level", json{{{"Key", "1"}, {"Value", "1_1_1,1_1_2"}, {"Source", "Wishes"}}}},
       {"task_data", tasksWithFirstNeeding("-1")},
       {"task_data", tasksWithFirstNeeding("1000000")},
       {"task_data", json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", "1"}}}}}}},
@@ -123,6 +125,7 @@ TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShip
     EXPECT_TRUE(Data().GetItemDataBase(item_id::kCoin));
     EXPECT_TRUE(Data().GetPlayerLevelData(1)->Rewards.empty());
     EXPECT_FALSE(Data().GetCurrentMilestonesData());
+    EXPECT_FALSE(Data().GetInfoMaxLevel(1));
     EXPECT_EQ(Save().IIDOnBoard1.size(), 1u);
     EXPECT_EQ(Data().GetGameTaskData("0_1_1")->CompleteCondition.at(0).Value, "1");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(

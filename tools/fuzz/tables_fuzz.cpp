@@ -73,6 +73,16 @@ constexpr RemoteTable kTables[] = {
     {"DiscoveryList", [](std::string_view t) { return TakesRows<std::string>(t, false); }},
 };
 
+// Told when the run ends: how many of the inputs the game took, and so played.
+struct PlayCount {
+  long seen = 0;
+  long played = 0;
+  ~PlayCount() {
+    if (seen > 0) std::fprintf(stderr, "played %ld of %ld tables\n", played, seen);
+  }
+};
+PlayCount playCount;
+
 HostOptions Options() {
   return {.dataFolder = fuzz::RunFolder(), .flushWrites = false, .seed = 1, .now = DateTime(2027, 3, 1, 10)};
 }
@@ -229,6 +239,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Host checker(Options());
     takes = remote.takes(text);
   }
-  if (takes) Play(remote, text);
+  ++playCount.seen;
+  if (!takes) return 0;
+  ++playCount.played;
+  Play(remote, text);
   return 0;
 }

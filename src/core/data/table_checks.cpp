@@ -125,8 +125,16 @@ bool IsUsable(const DiscoveryReward& row, const InstalledItems& items) {
   return IsNumber(row.Level) && IsRewardList(row.Rewards, items);
 }
 
-bool IsUsable(const KeyValueMaxLevel& row, const InstalledItems& /*items*/) {
-  return TryParseInt(row.Key).has_value() && IsNumber(row.LevelThreshold);
+bool IsUsable(const KeyValueMaxLevel& row, const InstalledItems& items) {
+  // The sources of a chain that are not items; each has its icon, as every item has.
+  constexpr std::string_view kSourceWords[] = {"Order", "LevelUp", "Shop"};
+  const auto isSource = [&items, &kSourceWords](const std::string& source) {
+    return items.Has(source) || std::ranges::find(kSourceWords, source) != std::end(kSourceWords);
+  };
+  const std::vector<std::string> sources = Split(row.Source, ',');
+  return TryParseInt(row.Key).has_value() && IsNumber(row.LevelThreshold) &&
+         AreItems(Split(row.Value, ','), items) && IsShort(sources) &&
+         (row.Source.empty() || std::ranges::all_of(sources, isSource));
 }
 
 bool IsUsable(const ItemType8Config& row, const InstalledItems& items) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/data_controller.h"
+#include "core/records/number_text.h"
 #include "core/rewards/reward_values.h"
 #include "engine/base/log.h"
 #include "services/firebase/firebase_service_controller.h"
@@ -73,8 +74,8 @@ void Pay(const PaidReward& reward, const PayOptions& options) {
       data.ActiveInfinityEnergy(reward.amount);
       break;
     case Kind::InventorySlots:
-      save.InventorySlot += reward.amount;
-      save.InventorySlotBought += reward.amount;
+      save.InventorySlot = SaturatingAdd(save.InventorySlot, reward.amount);
+      save.InventorySlotBought = SaturatingAdd(save.InventorySlotBought, reward.amount);
       Report("inventorySlot", reward.amount, options);
       break;
     case Kind::QueuedItem:
