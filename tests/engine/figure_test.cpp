@@ -125,10 +125,12 @@ TEST_F(FigureTest, WhatIsMissingOrFaultyIsLoggedOnceAndDoesNoHarm) {
 }
 
 // Loading looks up every sprite of every skin, and a missing one is an error.
+// People idle; an item's figure has its one clip, "animation".
 TEST_F(FigureTest, EveryShippedFigureLoadsAndCanIdle) {
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("figures"))) {
     if (file.path().extension() != ".json") continue;
-    EXPECT_GT(Show(file.path().stem().string()).ClipLength("idle"), 0) << file.path();
+    const std::string name = file.path().stem().string();
+    EXPECT_GT(Show(name).ClipLength(name.starts_with("figure_") ? "animation" : "idle"), 0) << file.path();
   }
 }
 
