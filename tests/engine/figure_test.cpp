@@ -124,14 +124,13 @@ TEST_F(FigureTest, WhatIsMissingOrFaultyIsLoggedOnceAndDoesNoHarm) {
                                         HasSubstr("fly"), HasSubstr("gold")));
 }
 
-// Loading looks up every sprite of every skin, and a missing one is an error. The people and the hand idle;
-// an animated item icon loops its one clip.
-TEST_F(FigureTest, EveryShippedFigureLoadsAndHasItsClip) {
+// Loading looks up every sprite of every skin, and a missing one is an error.
+// People idle; an item's figure has its one clip, "animation".
+TEST_F(FigureTest, EveryShippedFigureLoadsAndCanIdle) {
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("figures"))) {
     if (file.path().extension() != ".json") continue;
     const std::string name = file.path().stem().string();
-    const char* clip = name.starts_with("figure_") ? "animation" : "idle";
-    EXPECT_GT(Show(name).ClipLength(clip), 0) << file.path();
+    EXPECT_GT(Show(name).ClipLength(name.starts_with("figure_") ? "animation" : "idle"), 0) << file.path();
   }
 }
 
