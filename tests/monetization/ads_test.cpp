@@ -9,6 +9,7 @@
 #include "monetization/ads/app_lovin_ads_controller.h"
 #include "monetization/ads/player_classify_controller.h"
 #include "monetization/ads/string_record_stream.h"
+#include "platform/native_preferences.h"
 #include "platform/sandbox/sandbox_ads.h"
 #include "tests/monetization/offer_test.h"
 #include "tests/support/game_test.h"
@@ -72,6 +73,8 @@ class AdsJourney : public OfferTest {
 };
 
 TEST_F(AdsJourney, EachPlacementOfThePlayersClassHasARecordThatCountsAndCoolsDown) {
+  // Returns in quick succession find the app-open ad still loading.
+  TolerateError("App open ad is not ready yet.");
   OpenBoardAt(2);
   const std::vector<AdsSetting>& settings =
       PlayerClassifyController::Instance()->GetAdsSettings().adsSettings;
@@ -179,6 +182,31 @@ TEST_F(AdsJourney, InterstitialsWaitForLevelFourAndTheirIntervalAndNeverReachAPa
   EXPECT_EQ(Data().GetGameData().AdsFullCount, 2);
 }
 
+TEST_F(AdsJourney, TheFifthAndTenthInterstitialsAreAttributedByTheirTokensAlone) {
+  OpenBoardAt(4);
+  const auto attributed = [&] {
+    std::vector<nlohmann::json> events;
+    std::ifstream lines(folder.Path() + "/sandbox/attribution.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const auto record = nlohmann::json::parse(line);
+      if (record.contains("event")) events.push_back(record["event"]);
+    }
+    return events;
+  };
+  const size_t before = attributed().size();
+  for (const int shownBefore : {3, 4, 9}) {
+    Data().GetGameData().AdsFullCount = shownBefore;
+    WaitForInterstitial();
+    RunFor(Ads().timeShowAds + 1);
+    ASSERT_TRUE(TryInterstitial());
+  }
+  const std::vector<nlohmann::json> events = attributed();
+  ASSERT_EQ(events.size(), before + 2) << "the fourth is not attributed";
+  EXPECT_EQ(events[before]["token"], "intr05");
+  EXPECT_EQ(events[before + 1]["token"], "intr10");
+  for (size_t i = before; i < events.size(); ++i) EXPECT_TRUE(events[i]["partnerParameters"].empty());
+}
+
 class ConsentJourney : public GameTest {};
 
 TEST_F(ConsentJourney, ATooShortConsentTextAsksAgainWhilePlayWaitsAndTheAnswerIsKept) {
@@ -200,6 +228,72 @@ TEST_F(ConsentJourney, ATooShortConsentTextAsksAgainWhilePlayWaitsAndTheAnswerIs
   RunFor(2);
   EXPECT_FALSE(IsShown("ConsentForm")) << "the stored answer holds partners";
   EXPECT_TRUE(consents());
+}
+
+// The re-check that scene controls may start: after its interval it asks again while the text refuses, until
+// an answer holds; stopped, it asks nothing.
+TEST_F(ConsentJourney, TheConsentRecheckAsksAgainUntilAnAnswerHoldsAndAsksNothingOnceStopped) {
+  constexpr double kInterval = 5;
+  options.settingsJson = R"({"ads": {"askConsentEverywhere": true, "consentRecheckSeconds": 5}})";
+  const auto refuse = [] { Service<NativePreferences>().Set(ConsentForm::kConsentKey, "1~"); };
+  folder.Write("sandbox/native_prefs.json", R"({"IABTCF_AddtlConsent": "1~2"})");
+  Start();
+  WaitFor("ConsentForm/Accept");
+  Tap("ConsentForm/Accept");
+  RunFor(0.5);
+  AppLovinAdsController& bridge = *AppLovinAdsController::ins();
+
+  refuse();
+  bridge.CheckShowCMP_Admob();
+  bridge.StopCheckShowCMP_Admob();
+  RunFor(kInterval + 2);
+  EXPECT_FALSE(IsShown("ConsentForm")) << "stopped";
+
+  bridge.CheckShowCMP_Admob();
+  RunFor(kInterval - 1);
+  EXPECT_FALSE(IsShown("ConsentForm")) << "not before its interval";
+  WaitFor("ConsentForm/Accept", 2);
+  Tap("ConsentForm/Accept");
+  RunFor(kInterval + 2);
+  EXPECT_FALSE(IsShown("ConsentForm")) << "the answer holds";
+  refuse();
+  RunFor(kInterval + 2);
+  EXPECT_FALSE(IsShown("ConsentForm")) << "the re-check has ended";
+}
+
+TEST_F(AdsJourney, TheAppOpenAdComesFromTheSecondRunOnAndOnReturnsButNotInAdFreeTimeNorToAPayer) {
+  const auto dismiss = [&] {
+    WaitFor("TestAd/Close");
+    RunFor(0.5);
+    Tap("TestAd/Close");
+    RunFor(0.5);
+  };
+  const auto quiet = [&] {
+    RunFor(1);
+    return !IsShown("TestAd");
+  };
+  OpenBoardAt(2);
+  EXPECT_TRUE(quiet()) << "never in the very first run";
+
+  Restart();
+  dismiss();
+  EnterBoard();
+  EXPECT_TRUE(quiet()) << "once a run, at its first switch";
+
+  Away(60);
+  dismiss();
+  StartAdFreeTime();
+  Away(60);
+  EXPECT_TRUE(quiet()) << "held back while ads are removed";
+  EXPECT_TRUE(AppLovinAdsController::ins()->IsAdAvailable()) << "and kept for later";
+  Away(kAdFreeMinutes * 60 + 70);
+  dismiss();
+
+  Prefs::SetFloat(kTotalSpentKey, 0.99f);
+  RunFor(1);
+  Away(60);
+  EXPECT_TRUE(quiet()) << "never to a payer";
+  EXPECT_THAT(TakeErrors(), testing::Contains("App open ad is not ready yet."));
 }
 
 }  // namespace

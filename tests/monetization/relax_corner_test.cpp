@@ -1,5 +1,9 @@
 #include "core/helpers/tool_helper.h"
+#include "engine/host/settings.h"
+#include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "monetization/ads/ads_controller.h"
+#include "monetization/ads/rewarded_video.h"
 #include "monetization/relax/relax_corner_controller.h"
 #include "tests/monetization/offer_test.h"
 
@@ -74,6 +78,41 @@ TEST_F(RelaxCornerJourney, BeyondTheLastStepNothingIsPaid) {
   RunFor(1);
   EXPECT_FALSE(IsShown("RewardPopup"));
   EXPECT_EQ(std::tuple(Gold(), Gems(), Energy()), std::tuple(gold, gems, energy));
+}
+
+// Opened with a video, which then goes: the buttons follow at the eighth second and every seventh after it.
+TEST_F(RelaxCornerJourney, TheButtonsFollowTheVideoAtTheEighthSecondAndEverySeventhAfter) {
+  OpenBoardAt(8);
+  RunUntil(IsVideoReady);
+  RelaxCornerController& panel = RelaxCornerController::Open();
+  RunFrames(1);
+  ASSERT_TRUE(panel.watchAdsBtn->IsActive());
+  Settings::Overlay(R"({"sandbox": {"rewarded": "fail"}})");
+  RunFor(7.5);
+  EXPECT_TRUE(panel.watchAdsBtn->IsActive()) << "not yet looked at again";
+  RunFor(1);
+  EXPECT_TRUE(panel.waitBtn->IsActive()) << "at the eighth second";
+  Settings::Overlay(R"({"sandbox": {"rewarded": ""}})");
+  RunUntil(IsVideoReady);
+  RunFor(14.5 - 8.5 - 0.1);
+  EXPECT_TRUE(panel.waitBtn->IsActive());
+  RunFor(1);
+  EXPECT_TRUE(panel.watchAdsBtn->IsActive()) << "at the fifteenth";
+}
+
+TEST_F(RelaxCornerJourney, TheEndOfTheCoolDownShowsWatchAndThenSetsThePanelUpAgain) {
+  OpenBoardAt(8);
+  AdsController::Instance()->OnWatchAdsCompleted(RelaxCornerController::adsName);
+  RelaxCornerController& panel = RelaxCornerController::Open();
+  RunFor(1);
+  ASSERT_TRUE(panel.rewardCountDownText->node().Parent()->IsActive());
+  panel.rewardScroll->SetOffset(panel.rewardScroll->MaxOffset());
+  Away(AdsController::Instance()->GetAdsCooldownSecond(RelaxCornerController::adsName) + 1);
+  RunFor(1.1);
+  EXPECT_EQ(panel.rewardCountDownText->GetText(), "Watch");
+  RunFor(1.2);
+  EXPECT_FALSE(panel.rewardCountDownText->node().Parent()->IsActive());
+  EXPECT_EQ(panel.rewardScroll->Offset(), 0) << "the ladder is shown afresh";
 }
 
 TEST_F(RelaxCornerJourney, ALevelFourPlayerHasNoCorner) {

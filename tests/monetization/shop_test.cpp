@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "core/helpers/tool_helper.h"
 #include "core/rewards/reward_values.h"
 #include "engine/host/prefs.h"
@@ -7,11 +11,14 @@
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/video_button.h"
 #include "monetization/shop/boxes_shop_element.h"
+#include "monetization/shop/daily_offer_element.h"
 #include "monetization/shop/gem_coin_shop_element.h"
 #include "monetization/shop/item_freebies_controller.h"
 #include "monetization/shop/item_freebies_element.h"
 #include "monetization/shop/shop_panel_controller.h"
+#include "monetization/shop/shop_rules.h"
 #include "tests/support/board_test.h"
+#include "ui/hud/game_play_state.h"
 
 namespace mg {
 namespace {
@@ -61,6 +68,16 @@ class ShopJourney : public BoardTest {
   void RestartOnBoard() {
     Restart();
     EnterBoard();
+  }
+  // How often "ads_show" has been sent for that source.
+  int ShowsOf(const std::string& source) const {
+    int shows = 0;
+    std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+      const auto event = nlohmann::json::parse(line);
+      shows += event.value("event", "") == "ads_show" && event.at("parameters").value("source", "") == source;
+    }
+    return shows;
   }
 };
 
@@ -115,6 +132,40 @@ TEST_F(ShopJourney, TheLateBandGivesWayStageByStageAsChestsAreClaimed) {
   EXPECT_EQ(shownStage(), "DailySupplies2_22");
   Prefs::SetInt("Ad_EnergyChest_2_22", host().Clock().Now().DayOfYear());
   EXPECT_EQ(shownStage(), "DailySupplies2_23");
+}
+
+// Whatever its rows are named, a band whose free and video supplies have all been claimed leaves the board's
+// shop badge nothing to ask for.
+TEST_F(ShopJourney, ClaimingABandsSuppliesClearsTheBoardsShopBadge) {
+  const auto badge = [] { return GamePlayState::Current()->dailyOfferNotification->IsActive(); };
+  const auto claimShownSupplies = [&] {
+    for (bool claimed = true; claimed;) {
+      claimed = false;
+      for (DailyOfferElement* row : Shop().node().GetAllInChildren<DailyOfferElement>()) {
+        if (row->claim == DailyOfferElement::Claim::Coins || !row->node().IsShown() ||
+            shop::IsClaimedToday(row->adsName))
+          continue;
+        const bool free = row->claim == DailyOfferElement::Claim::Free;
+        TapInShop(row->adsName, free ? "Claim" : "Watch");
+        if (!free) WatchVideo();
+        Collect();
+        claimed = true;
+        break;
+      }
+    }
+  };
+  OpenBoard();
+  for (const int level : {6, 13, 14, 31, 32, 40}) {
+    Saved().Level = level;
+    Away(kSecondsPerDay);
+    RunFor(16);
+    EXPECT_TRUE(badge()) << "level " << level;
+    OpenShop();
+    claimShownSupplies();
+    Tap("Shop/Close");
+    RunFor(0.5);
+    EXPECT_FALSE(badge()) << "level " << level;
+  }
 }
 
 TEST_F(ShopJourney, TheFreeSupplyIsPaidOnceADayAndKeptAfterARestart) {
@@ -262,7 +313,7 @@ TEST_F(ShopJourney, AClaimIsPaidWhenTheShopClosesDuringTheWait) {
   OpenBoard();
   OpenShop();
   const Wallet before = Held();
-  TapInShop("Ad_EnergyChest_1", "ForGems");
+  TapInShop(shop::kEnergyChest, "ForGems");
   EXPECT_EQ(Data().Gem(), before.gems) << "the gems go with the grant, after a short wait";
   Shop().node().Destroy();
   RunFor(0.5);
@@ -303,6 +354,27 @@ TEST_F(ShopJourney, GemsBoughtForMoneyArriveAndAFailedPurchaseChangesNothing) {
   EXPECT_EQ(Data().Gem(), before.gems + 50 + 160) << "a purchase completed after its shop has gone";
   RestartOnBoard();
   EXPECT_EQ(Data().Gem(), before.gems + 50 + 160);
+}
+
+// The grant and the report of the completed purchase each send a revenue event, under tokens of their own.
+TEST_F(ShopJourney, APurchaseSendsTwoRevenueEventsUnderTheirTwoTokens) {
+  OpenBoard();
+  OpenShop();
+  TapInShop("gems_1", "Buy_gems_1");
+  WaitFor("ConfirmPurchase");
+  Tap("ConfirmPurchase");
+  Collect();
+  std::vector<std::string> tokens;
+  std::ifstream file(folder.Path() + "/sandbox/attribution.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const auto record = nlohmann::json::parse(line);
+    if (!record.contains("event") || record["event"]["revenue"].is_null()) continue;
+    tokens.push_back(record["event"]["token"]);
+    EXPECT_GT(record["event"]["revenue"]["amount"].get<double>(), 0) << line;
+  }
+  EXPECT_EQ(tokens, (std::vector<std::string>{Settings::GetString("attribution.purchaseRevenue"),
+                                              Settings::GetString("attribution.completedPurchaseRevenue")}));
+  EXPECT_NE(tokens.front(), tokens.back());
 }
 
 TEST_F(ShopJourney, ItemOffersAreKeptUntilNoonAndCountTheirLimit) {
@@ -378,13 +450,15 @@ TEST_F(ShopJourney, PurchasesCountForTheirDailyMissions) {
   OpenShop();
   TapInShop("Get_Free", "Claim");
   Collect();
-  TapInShop("Slot3", "Buy");
-  Collect();
+  EXPECT_EQ(progress(2), parcel + 1) << "the free parcel";
+  // The video first: the mission's count stops at its goal, which a coin offer reaches.
   TapInShop("Slot0", "Watch");
   WatchVideo();
   Collect();
-  EXPECT_EQ(progress(2), parcel + 1) << "the free parcel";
-  EXPECT_EQ(progress(10), items + 1) << "a coin offer counts, a video offer does not";
+  EXPECT_EQ(progress(10), items) << "a video offer does not count";
+  TapInShop("Slot3", "Buy");
+  Collect();
+  EXPECT_EQ(progress(10), items + 1) << "a coin offer does";
 }
 
 TEST_F(ShopJourney, RestockingForGemsOrAVideoRefillsEveryOfferAndEndsTheVideoSlotsWait) {
@@ -422,6 +496,101 @@ TEST_F(ShopJourney, RestockingForGemsOrAVideoRefillsEveryOfferAndEndsTheVideoSlo
   EXPECT_TRUE(fullyStocked());
   EXPECT_EQ(Data().Gem(), gems - 20);
   EXPECT_TRUE(AdsController::Instance()->HasCooldown(ItemFreebiesController::adsName));
+}
+
+TEST_F(ShopJourney, TheRestockVideoHeedsItsCoolDownAloneAndHidesWithoutAVideo) {
+  const std::string restock = ItemFreebiesController::adsName;
+  OpenBoard();
+  auto& ads = *AdsController::Instance();
+  const int quota = ads.GetAdsSettingByName(restock).adsQuota;
+  for (int view = 0; view < quota; ++view) ads.OnWatchAdsCompleted(restock);
+  ads.ResetAdsCoolDown(restock);
+  const int shows = ShowsOf(restock);
+  OpenShop();
+  const VideoButton& video = *FindObject<ItemFreebiesController>()->watchAdsBtn;
+  EXPECT_EQ(video.GetState(), VideoButton::State::Ready) << "the quota is only a label";
+  EXPECT_EQ(video.viewsLeft->GetText(), fmt::format("0/{}", quota));
+  EXPECT_EQ(ShowsOf(restock), shows + 1);
+
+  TapInShop("RefreshForVideo");
+  WatchVideo();
+  EXPECT_EQ(video.GetState(), VideoButton::State::CoolingDown);
+  EXPECT_EQ(ShowsOf(restock), shows + 1);
+  Away(ads.GetAdsCooldownSecond(restock) + 1);
+  RunFor(1.5);
+  EXPECT_EQ(video.GetState(), VideoButton::State::Ready);
+  EXPECT_EQ(ShowsOf(restock), shows + 2) << "shown again once its cool-down is over";
+  Tap("Shop/Close");
+  RunFor(0.5);
+
+  Settings::Overlay(R"({"sandbox": {"rewarded": "fail"}})");
+  OpenShop();
+  EXPECT_FALSE(FindObject<ItemFreebiesController>()->watchAdsBtn->node().IsActive());
+}
+
+TEST_F(ShopJourney, AnItemOfferPaysOnlyEnergyItemsAtTheirWorthAndQueuesTheRest) {
+  OverlayAsset("tables/Shop_Item_Config.json", R"([
+    {"ID": "202_4_2", "Cost": [], "Ads": 1, "Type_ID": 1, "LevelThreshold": 1, "Limit": 1},
+    {"ID": "204_4_2", "Cost": [{"Key": "Gem", "Value": "1"}], "Ads": 0, "Type_ID": 2, "LevelThreshold": 1,
+     "Limit": 1},
+    {"ID": "206_4_2", "Cost": [{"Key": "Gem", "Value": "1"}], "Ads": 0, "Type_ID": 3, "LevelThreshold": 1,
+     "Limit": 1},
+    {"ID": "202_4_1", "Cost": [{"Key": "Coin", "Value": "1"}], "Ads": 0, "Type_ID": 4, "LevelThreshold": 1,
+     "Limit": 1},
+    {"ID": "204_4_1", "Cost": [{"Key": "Coin", "Value": "1"}], "Ads": 0, "Type_ID": 5, "LevelThreshold": 1,
+     "Limit": 1},
+    {"ID": "206_4_1", "Cost": [{"Key": "Coin", "Value": "1"}], "Ads": 0, "Type_ID": 6, "LevelThreshold": 1,
+     "Limit": 1}])");
+  OpenBoard();
+  Data().SetGold(100);
+  Data().SetGem(100);
+  OpenShop();
+  const Wallet before = Held();
+  TapInShop("Slot0", "Watch");
+  WatchVideo();
+  Collect();
+  for (int slot = 1; slot < shop::kFreebieSlots; ++slot) {
+    TapInShop("Slot" + std::to_string(slot), "Buy");
+    Collect();
+  }
+  for (const char* id : {"204_4_2", "206_4_2", "204_4_1", "206_4_1"}) EXPECT_TRUE(IsQueued(id)) << id;
+  EXPECT_FALSE(IsQueued("202_4_1"));
+  EXPECT_FALSE(IsQueued("202_4_2"));
+  EXPECT_EQ(Data().Energy(),
+            before.energy + RewardValues::EnergyItem.AtLevel(1) + RewardValues::EnergyItem.AtLevel(2));
+  EXPECT_EQ(Data().Gold(), before.coins - 3);
+  EXPECT_EQ(Data().Gem(), before.gems - 2);
+}
+
+TEST_F(ShopJourney, AVideoSlotIsSetUpAgainWhenItsCoolDownEnds) {
+  OpenBoard();
+  OpenShop();
+  TapInShop("Ad_ShopCoin", "Watch");
+  WatchVideo();
+  Collect();
+  const int shows = ShowsOf("Ad_ShopCoin");
+  Away(AdsController::Instance()->GetAdsCooldownSecond("Ad_ShopCoin") + 1);
+  RunFor(3);
+  EXPECT_EQ(ShowsOf("Ad_ShopCoin"), shows + 1) << "offered anew";
+}
+
+// The app is away across midnight with the shop open: on its return the countdown stands at zero and the
+// video slots are renewed.
+TEST_F(ShopJourney, AShopOpenAcrossMidnightRenewsItsVideoSlotsAndItsCountdownStandsAtZero) {
+  options.now = DateTime(2027, 3, 1, 23, 30);
+  OpenBoard();
+  OpenShop();
+  TapInShop("Ad_ShopGem", "Watch");
+  WatchVideo();
+  Collect();
+  ASSERT_GT(AdsController::Instance()->GetAdsCooldownSecond("Ad_ShopGem"), 40 * 60);
+  Away(40 * 60);
+  RunFor(2);
+  EXPECT_FALSE(AdsController::Instance()->HasCooldown("Ad_ShopGem"));
+  EXPECT_EQ(Shop().txtDailyCountdown->GetText(), "00:00:00");
+  RunFor(3);
+  EXPECT_EQ(Shop().txtDailyCountdown->GetText(), "00:00:00");
+  EXPECT_EQ(Shop().txtDailyCountdown2->GetText(), "00:00:00");
 }
 
 TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrency) {

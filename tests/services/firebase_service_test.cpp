@@ -158,11 +158,15 @@ TEST_F(FirebaseServiceTest, AnAdIntervalOfNoTimeOrLessTakesTheDefault) {
 }
 
 TEST_F(FirebaseServiceTest, TheGameLoadsWhateverTheServiceDoes) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"dependencies", "fail", false},  {"dependencies", "silent", true},     {"remoteConfig", "fail", false},
-      {"remoteConfig", "silent", true}, {"remoteConfig", "throttled", false},
+  // The first error logged, if any.
+  const std::tuple<const char*, const char*, bool, const char*> cases[] = {
+      {"dependencies", "fail", false, "Could not resolve all Firebase dependencies: "},
+      {"dependencies", "silent", true, "Could not resolve all Firebase dependencies: TimedOut"},
+      {"remoteConfig", "fail", false, "cant fetch remote config"},
+      {"remoteConfig", "silent", true, "cant fetch remote config"},
+      {"remoteConfig", "throttled", false, nullptr},
   };
-  for (const auto& [service, mode, waits] : cases) {
+  for (const auto& [service, mode, waits, error] : cases) {
     options.settingsJson = json{{"sandbox", {{service, mode}}}}.dump();
     SCOPED_TRACE(options.settingsJson);
     Boot();
@@ -172,6 +176,13 @@ TEST_F(FirebaseServiceTest, TheGameLoadsWhateverTheServiceDoes) {
     EXPECT_TRUE(Data().isInitData);
     EXPECT_EQ(Firebase().GetNumberMaxShowAds(), 5);
     Kill();
+    const std::vector<std::string> errors = TakeErrors();
+    if (error) {
+      ASSERT_FALSE(errors.empty());
+      EXPECT_THAT(errors.front(), testing::StartsWith(error));
+    } else {
+      EXPECT_THAT(errors, testing::IsEmpty());
+    }
   }
 }
 

@@ -302,16 +302,28 @@ TEST_F(SignInJourney, NullItemsInTheCloudsRecordAreLeftOut) {
 }
 
 TEST_F(SignInJourney, AFailedSignInSaysWhyAndChangesNothing) {
-  UseCloud(R"("facebook": "fail")");
-  OpenHome();
-  SignIn();
-  WaitFor("LoginPanel/TryAgain");
-  EXPECT_THAT(Texts(), testing::Contains(HasSubstr("fail")));
-  EXPECT_FALSE(SignedIn());
-  EXPECT_FALSE(CloudRecord());
-  Tap("LoginPanel/Close");
-  RunFor(0.5);
-  EXPECT_FALSE(IsShown("LoginPanel"));
+  const struct {
+    const char* failing;
+    std::vector<std::string> errors;  // the cloud's refusal is logged as an error
+  } cases[] = {{R"("facebook": "fail")", {}},
+               {R"("cloudAuth": "fail")", {"SignInWithCredentialAsync encountered an error: "}}};
+  for (const auto& [failing, errors] : cases) {
+    SCOPED_TRACE(failing);
+    UseCloud(failing);
+    OpenHome();
+    SignIn();
+    WaitFor("LoginPanel/TryAgain");
+    EXPECT_THAT(Texts(), testing::Contains(HasSubstr("fail")));
+    EXPECT_FALSE(SignedIn());
+    EXPECT_FALSE(CloudRecord());
+    Tap("LoginPanel/Close");
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("LoginPanel"));
+    std::vector<std::string> logged = TakeErrors();
+    for (std::string& line : logged) line = line.substr(0, line.find(": ") + 2);
+    EXPECT_EQ(logged, errors);
+    Stop();
+  }
 }
 
 TEST_F(SignInJourney, DeletingTheAccountStartsAfreshAndKeepsWhatIsNotASave) {

@@ -2,6 +2,7 @@
 // the reply's batch size splits the queued events.
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "platform/http.h"
 #include "services/backend/zelt_analytics.h"
 #include "services/backend/zelt_core.h"
+#include "services/durations/zelt_duration.h"
 #include "tests/support/stage_test.h"
 
 namespace mg {
@@ -26,6 +28,7 @@ class ScriptedBackend : public Http {
   };
 
   std::vector<std::string> loginReplies;
+  std::atomic<int> batchStatus = 200;
 
   void Send(HttpRequest request, std::function<void(HttpResponse)> done) override {
     Keep(request);
@@ -38,7 +41,7 @@ class ScriptedBackend : public Http {
   }
   HttpResponse SendAndWait(HttpRequest request, std::stop_token) override {
     Keep(request);
-    return {.status = 200};
+    return {.status = batchStatus};
   }
   void Pump() override {
     for (auto& answer : std::exchange(pending_, {})) answer();
@@ -78,6 +81,16 @@ class ThreadedZeltClientTest : public StageTest {
     return client;
   }
   int Logins() const { return static_cast<int>(backend->To("/api/auth/login").size()); }
+  std::vector<ScriptedBackend::Sent> Batches() const { return backend->To("/api/analytic/log/eventbatch"); }
+  // The batches go out on worker threads, in real time, however fast the frames run.
+  void WaitForSenders(const ZeltClient& client) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.IsSendingEvents() && std::chrono::steady_clock::now() < deadline) {
+      RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(client.IsSendingEvents());
+  }
 
   ScriptedBackend* backend = nullptr;
 };
@@ -103,14 +116,8 @@ TEST_F(ThreadedZeltClientTest, ALoginReplySetsTheTokenWithoutBlanksAndTheBatchSi
 
   ZeltAnalytics::LogEvent("one_more", {{"", "dropped"}});  // queued all the same
   EXPECT_EQ(client.QueuedEvents(), 3u);
-  // The batch goes out on a worker thread, in real time, however fast the frames run.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (client.IsSendingEvents() && std::chrono::steady_clock::now() < deadline) {
-    RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_FALSE(client.IsSendingEvents());
-  const auto batches = backend->To("/api/analytic/log/eventbatch");
+  WaitForSenders(client);
+  const auto batches = Batches();
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].authorization, "Bearer token");
   EXPECT_EQ(batches[0].body.size(), 5u);
@@ -125,6 +132,53 @@ TEST_F(ThreadedZeltClientTest, TheServersClockRunsOnWhileTheGameIsPaused) {
   EXPECT_NEAR(static_cast<double>(atLogin - 638000000000000000), 0, 1e7);
   Away(60 * 60);
   EXPECT_NEAR(static_cast<double>(client.GetUTCTimeInTicks() - atLogin) / 1e7, 60 * 60, 1);
+}
+
+TEST_F(ThreadedZeltClientTest, AnUnreadableLoginReplyIsLoggedAsAnErrorAndTheLoginTriedAgain) {
+  Settings::Overlay(R"({"backend": {"logRuntime": true}})");
+  ZeltClient& client = StartClient("marigold");
+  backend->loginReplies = {"not json", R"({"accessToken": "token"})"};
+  RunUntil([&] { return client.IsLoggedIn(); });
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("Failed to ZeltSerializer Deserialize ")));
+  EXPECT_THAT(errors, testing::Contains("the login has no reply")) << "through LogException, as an error";
+}
+
+TEST_F(ThreadedZeltClientTest, BatchesRefusedWithinFiveSecondsAskForOneRelogin) {
+  ZeltClient& client = StartClient("marigold");
+  backend->loginReplies = {R"({"accessToken": "first", "logBatchSize": 1})", R"({"accessToken": "second"})",
+                           R"({"accessToken": "third"})"};
+  RunUntil([&] { return client.IsLoggedIn(); });
+  const int logins = Logins();
+  backend->batchStatus = 401;
+  ZeltAnalytics::LogEvent("refused", {});
+  ZeltAnalytics::LogEvent("refused_too", {});
+  WaitForSenders(client);
+  ASSERT_EQ(Batches().size(), 2u);
+  RunFor(4);
+  EXPECT_EQ(Logins(), logins + 1) << "one relogin for both";
+
+  RunFor(1.5);
+  ZeltAnalytics::LogEvent("refused_later", {});
+  WaitForSenders(client);
+  RunFor(1);
+  EXPECT_EQ(Logins(), logins + 2) << "more than five seconds on, a refusal asks again";
+}
+
+TEST_F(ThreadedZeltClientTest, EachLoginReportsThePlayTimeSinceThePreviousOneAndStartsItAgain) {
+  host().Data().Write("zelt_time_play.dat", R"({"time_play": 42})");
+  ZeltClient& client = StartClient("marigold");
+  backend->loginReplies = {R"({"accessToken": "token", "logBatchSize": 1})"};
+  RunUntil([&] { return client.IsLoggedIn(); });
+  WaitForSenders(client);
+  const auto batches = Batches();
+  ASSERT_FALSE(batches.empty());
+  const json& event = batches.front().body.at(0);
+  EXPECT_EQ(event.at("eventName"), "time_play_log");
+  // The 42 s of earlier runs, and this run's own until the login.
+  EXPECT_THAT(std::stoi(event.at("parameters").at("duration").get<std::string>()),
+              testing::AllOf(testing::Ge(42), testing::Le(45)));
+  EXPECT_LT(ZeltTimePlay::GetDuration(), 2) << "counted again from nought";
 }
 
 }  // namespace

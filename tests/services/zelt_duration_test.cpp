@@ -45,8 +45,8 @@ TEST_F(ZeltDurationTest, AFileThatIsNoObjectOfSecondsLeavesTheCounterAsItWas) {
     SetFile(text);
     counter.LoadDataFromFile();
     EXPECT_EQ(counter.GetDuration("two"), 2);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("ZeltDuration GetDataFromFile: ")));
   }
-  TakeErrors();
 }
 
 TEST_F(ZeltDurationTest, StartingAKeySetsItBackAndInSingleKeyModeDropsTheOthers) {

@@ -1,5 +1,6 @@
 #include "tests/support/base_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mg {
@@ -15,7 +16,14 @@ BaseTest::BaseTest()
 }
 
 BaseTest::~BaseTest() {
-  if (!errorsAllowed_) EXPECT_THAT(errors_.Lines(), testing::IsEmpty()) << "errors were logged";
+  if (!errorsAllowed_) EXPECT_THAT(Untolerated(errors_.Lines()), testing::IsEmpty()) << "errors were logged";
+}
+
+std::vector<std::string> BaseTest::TakeErrors() { return Untolerated(errors_.Take()); }
+
+std::vector<std::string> BaseTest::Untolerated(std::vector<std::string> lines) const {
+  std::erase_if(lines, [&](const std::string& line) { return std::ranges::count(tolerated_, line) > 0; });
+  return lines;
 }
 
 void BaseTest::OverlayAsset(const std::string& relative, const std::string& content) {

@@ -18,9 +18,11 @@ class BaseTest : public testing::Test {
   BaseTest();
   ~BaseTest() override;
 
-  // The errors logged so far, which then no longer fail the test.
-  std::vector<std::string> TakeErrors() { return errors_.Take(); }
+  // The errors logged so far but those tolerated, which then no longer fail the test.
+  std::vector<std::string> TakeErrors();
   void AllowErrors() { errorsAllowed_ = true; }
+  // An error that the test's own set-up brings about, such as an ad network told to stay silent.
+  void TolerateError(std::string line) { tolerated_.push_back(std::move(line)); }
   // Stands in for a shipped file, such as "tables/Item_Data.json", from now on.
   void OverlayAsset(const std::string& relative, const std::string& content);
 
@@ -31,6 +33,9 @@ class BaseTest : public testing::Test {
  private:
   ErrorLog errors_;
   bool errorsAllowed_ = false;
+  std::vector<std::string> tolerated_;
+
+  std::vector<std::string> Untolerated(std::vector<std::string> lines) const;
 };
 
 class HostTest : public BaseTest {

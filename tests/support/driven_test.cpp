@@ -5,6 +5,8 @@
 namespace mg {
 
 void DrivenTest::Launch(std::function<void(Stage&)> open) {
+  // A silent network never has an app-open ad for the game's return to the foreground.
+  if (!showsUnaskedAds) TolerateError("App open ad is not ready yet.");
   open_ = [this, open](Stage& stage) {
     if (!showsUnaskedAds)
       Settings::Overlay(R"({"sandbox": {"interstitial": "silent", "appOpen": "silent"}})");

@@ -1,6 +1,8 @@
+#include "engine/text/label.h"
 #include "engine/ui/slider.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
+#include "monetization/packs/purchase_button.h"
 #include "monetization/shop/shop_panel_controller.h"
 #include "tests/support/board_test.h"
 #include "ui/energy/buy_energy_controller.h"
@@ -8,6 +10,8 @@
 
 namespace mg {
 namespace {
+
+using testing::Contains;
 
 class EnergyJourney : public BoardTest {
  protected:
@@ -146,6 +150,33 @@ TEST_F(EnergyJourney, AVideoGivesTwentyEnergyEvenWhenThePopupClosesFirst) {
   EXPECT_EQ(Data().Energy(), energy + 20);
 }
 
+TEST_F(EnergyJourney, APackBoughtInThePopupClosesItAndLeadsNowhere) {
+  save.Level = 20;
+  save.ListIAP.clear();
+  OpenBoard();
+  OpenEnergy();
+  ASSERT_TRUE(IsShown("BuyEnergy/MiniPack"));
+  Tap(BuyEnergyController::Instance()->miniPack->GetAllInChildren<PurchaseButton>().at(0)->node());
+  WaitFor("ConfirmPurchase");
+  Tap("ConfirmPurchase");
+  Collect();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_FALSE(ShopPanelController::Instance());
+  EXPECT_FALSE(IsShown("StarterPackPanel"));
+}
+
+TEST_F(EnergyJourney, TheVideosCoolDownReadsInHoursMinutesAndSeconds) {
+  OpenBoard();
+  OpenEnergy();
+  Tap("WatchVideo");
+  WatchVideo();
+  Collect();
+  OpenEnergy();
+  const int left = AdsController::Instance()->GetAdsCooldownSecond("Ad_EnergyItem");
+  ASSERT_GT(left, 0);
+  EXPECT_THAT(Texts(), Contains(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60)));
+}
+
 TEST_F(EnergyJourney, TheExchangeTakesFromOneGemToAllAtTwentyFiveCoinsEach) {
   const struct {
     int gems;
@@ -182,7 +213,11 @@ TEST_F(EnergyJourney, TheExchangeNeverTakesGemsThatAreGone) {
   RunFor(0.5);
   EXPECT_FALSE(IsShown("CashExchange/Exchange"));
   EXPECT_TRUE(IsShown("ExchangeGrey"));
-  EXPECT_EQ(FindObject<CashExchangeController>()->CurrentGem, 0);
+  auto& empty = *FindObject<CashExchangeController>();
+  EXPECT_EQ(empty.txtGem->GetText(), "1") << "what one gem would fetch";
+  EXPECT_EQ(empty.txtCash->GetText(), "25");
+  empty.OnBtnExchangeClick();
+  EXPECT_EQ(Data().Gem(), 0);
   Tap("CashExchange/Close");
   RunFor(0.5);
 

@@ -6,6 +6,8 @@
 
 #include "board/grid/holder.h"
 #include "core/rewards/reward_values.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/anim/animator.h"
 #include "tests/support/board_test.h"
 #include "ui/hud/ui_controller.h"
 
@@ -79,6 +81,40 @@ TEST_F(HudRewardTest, TheExperienceTokenSoundsWhenItLands) {
   RunFor(kFlights);
   EXPECT_THAT(TakeSounds(), testing::Contains("sfx_collect_experience"));
   EXPECT_EQ(Data().EXP(), experience) << "the token grants nothing";
+}
+
+// Each scene's side groups slide in when it starts, and slide away and back when the HUD asks.
+TEST_F(HudRewardTest, TheSideMenusSlideInWithTheirSceneAndAwayOnRequest) {
+  const struct {
+    const char* scene;
+    const char* leftButton;
+    const char* rightButton;  // none on the board
+  } scenes[] = {{scene::kMerge, "Tasks", nullptr}, {scene::kDecoration, "Missions", "Settings"}};
+  Put("0_0", "1_2_4");
+  save.ListIAP = {{"starter_1", "1"}, {"starter_2", "1"}};  // so that no offer opens at home
+  OpenBoard();
+  for (const auto& [name, leftButton, rightButton] : scenes) {
+    if (std::string_view(name) == scene::kDecoration) {
+      Tap("Home");
+      RunUntil([] { return SceneController::Instance()->currentScene == scene::kDecoration; });
+    }
+    RunFor(2);
+    UIController& ui = *UIController::Instance();
+    ASSERT_TRUE(ui.AniLeft) << name;
+    EXPECT_EQ(ui.AniRight == nullptr, rightButton == nullptr) << name;
+    EXPECT_EQ(ui.AniLeft->Current()->name, "LeftOn") << name;
+    EXPECT_TRUE(CanTap(leftButton)) << name;
+    if (rightButton) EXPECT_TRUE(CanTap(rightButton)) << name;
+
+    ui.HideAllMainMenuUI();
+    RunFor(0.5);
+    EXPECT_FALSE(CanTap(leftButton)) << name;
+    if (rightButton) EXPECT_FALSE(CanTap(rightButton)) << name;
+    ui.ShowAllMainMenuUI();
+    RunFor(0.5);
+    EXPECT_TRUE(CanTap(leftButton)) << name;
+    if (rightButton) EXPECT_TRUE(CanTap(rightButton)) << name;
+  }
 }
 
 }  // namespace

@@ -207,6 +207,15 @@ TEST_F(SettingsJourney, AtLevelFourClosingRateUsOffersThePackOnlyWhenOneIsOnOffe
   EXPECT_TRUE(CanTap("SettingsPanel/Close"));
 }
 
+TEST_F(SettingsJourney, TheStorePageButtonOpensTheStoreAndItsNewVersionMarkStartsHidden) {
+  OpenHome();
+  OpenSettings();
+  EXPECT_FALSE(FindObject<SettingPanelController>()->newVersionNotification->IsActive());
+  TapAndSettle("SettingsPanel/NewVersion");
+  EXPECT_EQ(LastUrl(), "market://details?id=org.marigold.game");
+  EXPECT_TRUE(CanTap("SettingsPanel/Close")) << "the settings stay open";
+}
+
 TEST_F(SettingsJourney, PrivacyOpensThePageOrSaysWhyThereIsNone) {
   OpenHome();
   OpenSettings();

@@ -15,9 +15,11 @@
 #include "meta/decoration/restaurant_camera.h"
 #include "meta/decoration/restaurant_world.h"
 #include "meta/level/panel_level_controller.h"
+#include "meta/rewards/reward_panel_controller.h"
 #include "meta/tasks/task_panel_controller.h"
 #include "tests/support/board_test.h"
 #include "ui/hud/ui_controller.h"
+#include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
 
 namespace mg {
@@ -169,6 +171,61 @@ TEST_F(BoardRelayTest, TheBoardRelaysOpenTheInventoryOrdersAndLevelPanels) {
 }
 
 // Hears how the pieces are asked to show themselves.
+TEST_F(BoardRelayTest, TheQueueAndChestRelaysPassTheTapOnAndEndTheirSteps) {
+  Put("3_3", "107_6_1");
+  for (int i = 0; i < 3; ++i) save.ListItemInQueue.push_back(NewItem("1_1_1"));
+  OpenBoard();
+  const size_t queued = Saved().ListItemInQueue.size();
+  TwoSteps& queue = Steps();
+  auto& taps = queue.step.Add<QueueItemTutorial>();
+  queue.Begin();
+  RunFor(kStart);
+  for (int tap = 1; tap <= QueueItemTutorial::kTapsToEnd; ++tap) {
+    taps.OnClickQueueItem();
+    RunFor(kSettle);
+    EXPECT_EQ(Saved().ListItemInQueue.size(), queued - tap) << "one item a tap";
+    EXPECT_EQ(queue.Ended(), tap == QueueItemTutorial::kTapsToEnd) << "tap " << tap;
+  }
+  queue.root.Destroy();
+
+  Use("3_3", 0);
+  TwoSteps& chest = Steps();
+  auto& relay = chest.step.Add<GetItemFromInventoryTutorial>();
+  chest.Begin();
+  RunFor(kStart);
+  relay.OnBtnUnlockChestClick();
+  RunFor(kSettle);
+  EXPECT_EQ(RecordAt("3_3")->UnlockStart, unlock_state::kRunning);
+  EXPECT_TRUE(chest.Ended());
+}
+
+// A step that waits for the reward popup: at once when none is open, else until it closes.
+TEST_F(BoardRelayTest, TheRewardsStepWaitsForAnOpenPopupToClose) {
+  Put("0_0", "1_2_4");
+  OpenBoard();
+  for (const bool popupOpen : {false, true}) {
+    if (popupOpen) RewardPanelController::Spawn(RewardList{{"Coin", "5"}});
+    RunFor(kSettle);
+    Node& root = stage().ActiveScene().AddChild("Tutorial");
+    root.Add<TutorialRoot>();
+    auto& machine = root.AddChild("Steps").Add<StateMachine>();
+    machine.AddState("Rewards").Add<WaitPanelDiscoveryTutorial>();
+    machine.AddState("After").Add<TimeDelayTutorialState>().delay = 1000;
+    const auto ended = [&] { return machine.CurrentState()->name == "After"; };
+    root.Wake();
+    RunFor(kStart);
+    EXPECT_EQ(ended(), !popupOpen);
+    if (popupOpen) {
+      RunFor(2);
+      EXPECT_FALSE(ended()) << "the popup is still open";
+      Tap("RewardPopup/Close");
+      RunFor(kSettle);
+      EXPECT_TRUE(ended());
+    }
+    root.Destroy();
+  }
+}
+
 struct SkinRequests : Component, IMessageHandle {
   void Start() override { Subscribe(*this, {Msg::OnChangeFurnitureSkin}); }
   void Handle(const Message& message) override {

@@ -190,13 +190,15 @@ void DevServer::Route() {
     Record(request);
     if (Misbehave(request, response)) nothingToRead(request, response);
   });
-  server_->Post("/dev/answer", [this](const httplib::Request& request, httplib::Response& response) {
-    Control(request, response);
-  });
-  server_->Post("/dev/expire", [this](const httplib::Request&, httplib::Response& response) {
-    ExpireTokens();
-    response.set_content("{}", kJson);
-  });
+  // The controls read no body, so that a POST that has none and gives no length is answered at once
+  // rather than once the server has waited for the body to end.
+  server_->Post("/dev/answer", [this](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader&) { Control(request, response); });
+  server_->Post("/dev/expire",
+                [this](const httplib::Request&, httplib::Response& response, const httplib::ContentReader&) {
+                  ExpireTokens();
+                  response.set_content("{}", kJson);
+                });
 }
 
 void DevServer::Record(const httplib::Request& request) {

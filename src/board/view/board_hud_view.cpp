@@ -61,6 +61,7 @@ GamePlayState& BuildBoardHud(Node& scene, const MergeLayout& layout, GamePlayCon
   state.dailyOfferNotification = theme::AlertBadge(*topBar.tfRuby->Parent());
   layout.sideButtons.Add<LinearLayout>(Axis::Vertical, 8, anchor::kTop).padding.top = 16;
   AddOrdersButton(layout.sideButtons, state);
+  ui.AniLeft = AddSideMenuAnimator(layout.sideButtons, SideMenu::Left);
 
   AddInventory(scene, layout.bottomBar, board, ui);
   ui.InfoDetailController = BuildInfoBar(layout.bottomBar, kInfoBarSize);

@@ -28,6 +28,8 @@ Payments ItemPayments(const ItemDataBase& row, int units, RewardItems items) {
   const int chain = row.ItemTypeID;
   if (items != RewardItems::Queued) {
     if (chain == item_chain::kEnergy) return worth(Kind::Energy, RewardValues::EnergyItem);
+  }
+  if (items != RewardItems::Queued && items != RewardItems::EnergyOnly) {
     if (chain == item_chain::kGold) return worth(Kind::Coins, RewardValues::GoldItem);
     if (chain == item_chain::kGems) return worth(Kind::Gems, RewardValues::GemItem);
   }

@@ -14,6 +14,7 @@ enum class RewardItems {
   Currencies,  // energy, coin and gem items pay what their level is worth
   Everything,  // so do unlimited energy and inventory slots, as in a bought pack
   FaceValue,   // an entry of energy, coin or gem items pays its amount, whatever the level
+  EnergyOnly,  // energy items pay what their level is worth; coin and gem items stay items
   Queued,      // they stay items
 };
 

@@ -12,7 +12,7 @@ float TotalSpent();
 inline bool HasPaid() { return TotalSpent() != 0; }
 
 void StartAdFreeTime();
-// How much longer interstitials are held back.
+// How much longer interstitials and app-open ads are held back.
 double AdFreeSecondsLeft();
 
 }  // namespace mg

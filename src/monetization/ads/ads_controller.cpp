@@ -7,6 +7,7 @@
 #include "monetization/ads/player_classify_controller.h"
 #include "monetization/ads/string_record_stream.h"
 #include "platform/analytics.h"
+#include "platform/attribution.h"
 #include "services/backend/zelt_analytics.h"
 #include "services/firebase/firebase_service_controller.h"
 
@@ -20,8 +21,11 @@ const AdsSettings& ClassSettings() { return PlayerClassifyController::Instance()
 void CountInterstitial() {
   int& shown = Data().GetGameData().AdsFullCount;
   shown = SaturatingAdd(shown, 1);
-  if (shown == 5) FirebaseServiceController::Instance()->LogAdsFull5();
-  if (shown == 10) FirebaseServiceController::Instance()->LogAdsFull10();
+  // Attribution events by their token alone, without parameters.
+  if (shown == 5)
+    Service<Attribution>().TrackEvent({.token = FirebaseServiceController::EventToken("interstitials5")});
+  if (shown == 10)
+    Service<Attribution>().TrackEvent({.token = FirebaseServiceController::EventToken("interstitials10")});
 }
 
 }  // namespace

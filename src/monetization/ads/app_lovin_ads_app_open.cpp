@@ -39,11 +39,13 @@ void AppLovinAdsController::OnAppStateChanged(bool foreground) {
 bool AppLovinAdsController::IsAdAvailable() const { return appOpenAd && appOpenAd->CanShow(); }
 
 void AppLovinAdsController::ShowAppOpenAd() {
+  // The remove-ads video promises a while without ad breaks; the ad is kept for after it.
+  if (IsAdAvailable() && !HasPaid() && AdFreeSecondsLeft() > 0) return log::Info("App open ad held back.");
   if (IsAdAvailable() && !HasPaid()) {
     log::Info("Showing app open ad.");
     return appOpenAd->Show();
   }
-  log::Warning("App open ad is not ready yet.");
+  log::Error("App open ad is not ready yet.");
   LoadAppOpenAd();
 }
 
@@ -68,7 +70,7 @@ void AppLovinAdsController::HoldAppOpenAd(std::shared_ptr<AppOpenAd> ad) {
   ad->paid.Connect(*this, ReportRevenue);
   ad->closed.Connect(*this, &AppLovinAdsController::LoadAppOpenAd);
   ad->failedToShow.Connect(*this, [this](const std::string& error) {
-    log::Warning("App open ad failed to open full screen content with error : {}", error);
+    log::Error("App open ad failed to open full screen content with error : {}", error);
     ReLoadOpenAds();
   });
   ad->opened.Connect(*this, [] { log::Info("App open ad opened."); });

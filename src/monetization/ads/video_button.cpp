@@ -13,7 +13,7 @@ void VideoButton::SetCaption(Text caption) {
 
 VideoButton::State VideoButton::GetState() const {
   if (const auto ads = AdsController::Instance(); ads && !placement.empty()) {
-    if (heedsQuota && ads->ViewsLeft(placement) == 0) return State::UsedUp;
+    if (heedsQuota && !showsQuotaOnly && ads->ViewsLeft(placement) == 0) return State::UsedUp;
     if (heedsCooldown && ads->HasCooldown(placement)) return State::CoolingDown;
   }
   return IsVideoReady() ? State::Ready : State::NoVideo;
@@ -23,7 +23,7 @@ void VideoButton::Refresh() {
   Shown now{GetState()};
   if (const auto ads = AdsController::Instance(); ads && !placement.empty()) {
     if (now.state == State::CoolingDown) now.seconds = ads->GetAdsCooldownSecond(placement);
-    if (heedsQuota) {
+    if (heedsQuota || showsQuotaOnly) {
       now.views = ads->ViewsLeft(placement);
       now.quota = ads->GetAdsSettingByName(placement).adsQuota;
     }
@@ -39,7 +39,8 @@ void VideoButton::Refresh() {
 
 Text VideoButton::CaptionFor(const Shown& shown) const {
   if (shown.state == State::Ready) return caption_;
-  if (shown.state == State::CoolingDown) return ToolHelper::GetTextTimeLarge(shown.seconds, true);
+  if (shown.state == State::CoolingDown)
+    return ToolHelper::GetTextTimeLarge(shown.seconds, !cooldownShowsHours);
   return Key(shown.state == State::UsedUp ? "txt_video_used_up" : "txt_video_none");
 }
 

@@ -16,9 +16,11 @@ class VideoButton : public Component {
  public:
   enum class State { Ready, CoolingDown, UsedUp, NoVideo };
 
-  std::string placement;   // May change at any time. When empty, only the video's readiness counts.
-  bool heedsQuota = true;  // Also whether the views left are shown.
+  std::string placement;        // May change at any time. When empty, only the video's readiness counts.
+  bool heedsQuota = true;       // Also whether the views left are shown.
+  bool showsQuotaOnly = false;  // The views left are shown, but a used-up quota holds nothing back.
   bool heedsCooldown = true;
+  bool cooldownShowsHours = false;  // "00:04:59" rather than "04:59"
   Ref<Button> button;
   Ref<Label> viewsLeft;  // Its parent is the tag on the button's corner.
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records/pack.h"
+#include "engine/base/signal.h"
 #include "engine/scene/node.h"
 
 namespace mg {
@@ -19,6 +20,8 @@ class PackController : public Component {
 
   std::string packId;  // taken from the purchase button, when there is one
   bool showsFailures = true;
+  // Raised once a purchase made here has been granted, for a popup that holds this seller.
+  Signal<> bought;
 
   void OnClickPurchase();
   virtual void OnCompletePurchase(const StoreProduct& product);

@@ -19,7 +19,8 @@ struct Sale {
       if (seller) seller->OnPurchaseFailed(outcome.product, *outcome.failure);
     } else if (seller) {
       seller->OnCompletePurchase(outcome.product);
-      if (closesSeller) seller->OnBuyIapComplete(outcome.product);
+      seller->bought();
+      if (closesSeller && seller) seller->OnBuyIapComplete(outcome.product);
     } else {
       PackController::Fulfil(outcome.product, extras);
     }

@@ -20,6 +20,8 @@ namespace {
 
 // How many steps already climbed stay in view to the left of the next one.
 constexpr float kStepsBehind = 1.5f;
+// The buttons follow the video's readiness at the eighth second and every seventh after it.
+constexpr int kFirstVideoCheck = 8, kVideoCheckEvery = 7;
 
 struct Ladder {
   std::vector<Pack> packs;
@@ -63,6 +65,7 @@ void RelaxCornerController::Init() {
   StartRoutine(FollowVideo());
   rewardCountDownText->node().Parent()->SetActive(CooldownLeft() > 0);
   if (CooldownLeft() > 0) StartRoutine(CountCooldown());
+  InitAdsBtn();
   ShowProgress();
   PlaceMiniPack();
 }
@@ -89,13 +92,18 @@ void RelaxCornerController::ShowProgress() {
 void RelaxCornerController::PlaceMiniPack() {
   miniPack->DestroyChildren();
   const auto offers = StarterPackIcon::Instance();
-  miniPack->SetActive(offers && offers->SpwanMiniPack(*miniPack));
+  if (!offers) {
+    miniPack->SetActive(false);
+    return;
+  }
+  // When no pack can be offered, the place stays as it was.
+  if (offers->SpwanMiniPack(*miniPack)) miniPack->SetActive(true);
 }
 
 Routine RelaxCornerController::FollowVideo() {
-  while (true) {
-    InitAdsBtn();
+  for (int second = 1;; ++second) {
     co_await Seconds(1);
+    if (second >= kFirstVideoCheck && (second - kFirstVideoCheck) % kVideoCheckEvery == 0) InitAdsBtn();
   }
 }
 
@@ -105,9 +113,8 @@ Routine RelaxCornerController::CountCooldown() {
     co_await Seconds(1);
   }
   rewardCountDownText->SetText(Key("txt_video_watch"));
-  // Not Init, which would pull the ladder and the offer from under the player's finger.
   co_await Seconds(1);
-  rewardCountDownText->node().Parent()->SetActive(false);
+  Init();
 }
 
 void RelaxCornerController::ClickWatchAd() {

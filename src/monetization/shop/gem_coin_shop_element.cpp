@@ -15,6 +15,8 @@
 namespace mg {
 namespace {
 
+constexpr double kAfterCountdown = 1.25;
+
 std::string AmountKey(const std::string& adsName) { return adsName + "reward_value"; }
 
 }  // namespace
@@ -39,6 +41,13 @@ void GemCoinShopElement::SetUpData() {
   if (amount == 0) amount = RewardValueReset(adsName, rewardValueMin, rewardValueMax);
   rewardValueText->SetText("x" + std::to_string(amount));
   if (ready) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
+  if (ads->HasCooldown(adsName) && !countdown_.IsRunning()) countdown_ = StartRoutine(AdsCountDown());
+}
+
+Routine GemCoinShopElement::AdsCountDown() {
+  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
+  co_await Seconds(kAfterCountdown);
+  SetUpData();
 }
 
 void GemCoinShopElement::ClickWatchAd() {

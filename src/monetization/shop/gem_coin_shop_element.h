@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 
 namespace mg {
 
@@ -31,6 +32,10 @@ class GemCoinShopElement : public Component {
 
  private:
   void Start() override;
+  // Sets the slot up again once its cool-down is over.
+  Routine AdsCountDown();
+
+  RoutineHandle countdown_;
 };
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
+#include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/host/host.h"
@@ -9,8 +10,10 @@
 #include "meta/orders/daily_tasks_manager.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
+#include "monetization/ads/video_button.h"
 #include "monetization/shop/item_freebies_element.h"
 #include "monetization/shop/shop_panel_controller.h"
+#include "platform/analytics.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/firebase/parse_table.h"
 #include "ui/hud/top_bar_controller.h"
@@ -80,8 +83,26 @@ shop::FreebieOffers ItemFreebiesController::LoadOffers(const std::vector<ShopIte
 }
 
 void ItemFreebiesController::Start() {
+  if (const auto clock = GlobalTimer::Instance()) clock->SubcribeITimer(*this);
   itemsConfig = ReadTable();
   GenerateItems();
+  SetUpData();
+}
+
+void ItemFreebiesController::OnDestroy() {
+  if (const auto clock = GlobalTimer::Instance()) clock->UnSubcribeITimer(*this);
+}
+
+void ItemFreebiesController::SetUpData() {
+  coolingDown_ = false;
+  watchAdsBtn->node().SetActive(IsVideoReady());
+  if (!IsVideoReady()) return;
+  coolingDown_ = AdsController::Instance()->HasCooldown(adsName);
+  if (!coolingDown_) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
+}
+
+void ItemFreebiesController::OnTick() {
+  if (coolingDown_ && AdsController::Instance()->GetAdsCooldownSecond(adsName) <= 0) SetUpData();
 }
 
 void ItemFreebiesController::GenerateItems() {
@@ -131,7 +152,10 @@ void ItemFreebiesController::BtnWatchAdRefesh() {
                            DiscardOffers(videoPlacement);
                            LoadOffers(ReadTable());
                          },
-                     .afterwards = BoundTo(*this, [this] { GenerateItems(); })});
+                     .afterwards = BoundTo(*this, [this] {
+                       GenerateItems();
+                       SetUpData();
+                     })});
 }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock/timer.h"
 #include "engine/scene/node.h"
 #include "monetization/shop/shop_rules.h"
 
@@ -15,7 +16,7 @@ namespace mg {
 class ItemFreebiesElement;
 class VideoButton;
 
-class ItemFreebiesController : public Component {
+class ItemFreebiesController : public Component, public ITimer {
  public:
   static constexpr char ITEM_FREE_TIMESTAMP[] = "freebies_timestamp";
   static constexpr char kResetKey[] = "reset_freebies";
@@ -34,14 +35,21 @@ class ItemFreebiesController : public Component {
   static std::vector<ShopItemConfig> ReadTable();
 
   void GenerateItems();
+  // The draw-anew video's button: hidden without a video; its quota is only a label.
+  void SetUpData();
   void OnClickRefreshItemList();
   void BtnWatchAdRefesh();
   // Forgets the offers, ends the video slot's cool-down and draws anew.
   void RefreshItemList();
+  // Each second of the game clock, the end of the draw-anew video's cool-down.
+  void OnTick() override;
 
  private:
   void Start() override;
+  void OnDestroy() override;
   static void DiscardOffers(const std::string& videoPlacement);
+
+  bool coolingDown_ = false;
 };
 
 }  // namespace mg

@@ -77,7 +77,7 @@ void ItemFreebiesElement::SetUpData() {
 void ItemFreebiesElement::ShowReward(int slot, const ShopItemConfig& offer) {
   Prefs::SetInt(ItemFreebiesController::RemainKey(slot), Remaining(slot, offer) - 1);
   const RewardList reward{{offer.ID, "1"}};
-  PayRewards(reward, {.reportEnergy = false, .showQueue = true});
+  PayRewards(reward, {.reportEnergy = false, .items = RewardItems::EnergyOnly, .showQueue = true});
   Data().SaveData();
   Prefs::Save();
   RewardPanelController::Spawn(reward);

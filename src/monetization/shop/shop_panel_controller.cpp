@@ -5,6 +5,7 @@
 #include "core/helpers/tool_helper.h"
 #include "core/widgets/countdown_label.h"
 #include "engine/draw/image.h"
+#include "engine/host/host.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
@@ -20,9 +21,9 @@
 namespace mg {
 namespace {
 
-constexpr char kFreeSupply[] = "Get_Free";
-constexpr char kEnergyChest[] = "Ad_EnergyChest";
-constexpr char kSecondEnergyChest[] = "Ad_EnergyChest_2_22";
+using shop::kEnergyChest;
+using shop::kFreeSupply;
+using shop::kSecondEnergyChest;
 
 // Shows the n-th of the nodes, counting from 0, and hides the others.
 void ShowOnly(std::initializer_list<Node*> nodes, int shown) {
@@ -56,8 +57,13 @@ void ShopPanelController::Start() {
   CheckPigNotification();
   Subscribe(*this, {Msg::OnDataChange});
   UpdateTextResource();
-  ShowCountdown(*txtDailyCountdown, SecondsToMidnight).ended.Connect(*this, &ShopPanelController::OnMidnight);
-  ShowCountdown(*txtDailyCountdown2, SecondsToMidnight);
+  // Counts to the midnight after the opening and then stands at zero, also when the game comes back
+  // after it; the video slots are renewed when it is reached.
+  const auto toMidnight = [midnight = Host::Current().Clock().Now().Date().AddDays(1)] {
+    return midnight - Host::Current().Clock().Now();
+  };
+  ShowCountdown(*txtDailyCountdown, toMidnight).ended.Connect(*this, &ShopPanelController::OnMidnight);
+  ShowCountdown(*txtDailyCountdown2, toMidnight);
   // The board's grid is drawn over by the shop; it rests while the shop is open.
   After(NextFrame(), [this] { ShowBoardGrid(false); });
 }

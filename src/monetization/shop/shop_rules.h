@@ -43,6 +43,11 @@ Band BandOf(int level);
 int TodayOfYear();
 bool IsClaimedToday(std::string_view key);
 void MarkClaimedToday(std::string_view key);
+// The daily rows that other screens read: the free supply, and the energy chest that every band offers
+// first, which the board's shop badge follows with the free supply; then the late band's second chest.
+inline constexpr char kFreeSupply[] = "Get_Free";
+inline constexpr char kEnergyChest[] = "Ad_EnergyChest";
+inline constexpr char kSecondEnergyChest[] = "Ad_EnergyChest_2_22";
 
 // 100 energy for gems: 5 at first, doubling with each purchase of the day, and never more than 320.
 inline constexpr int kEnergyForGems = 100;

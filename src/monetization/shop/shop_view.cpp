@@ -15,6 +15,7 @@
 #include "monetization/shop/item_freebies_controller.h"
 #include "monetization/shop/item_freebies_element.h"
 #include "monetization/shop/shop_panel_controller.h"
+#include "monetization/shop/shop_rules.h"
 #include "ui/theme/theme.h"
 
 namespace mg {
@@ -37,7 +38,7 @@ struct SupplyRow {
   Claim claim;
   int coinCost = 0;
 };
-constexpr SupplyRow kFreeSupply{"Get_Free", "205_7_1", Claim::Free};
+constexpr SupplyRow kFreeSupply{shop::kFreeSupply, "205_7_1", Claim::Free};
 
 struct VideoSlot {
   const char* adsName;
@@ -181,14 +182,14 @@ void AddDailySupplies(ShopPanelController& panel, Node& list) {
 
   Node& first = SupplyGroup(panel, section, "DailySupplies0");
   panel.DailySupplies0 = *first.Parent();
-  AddSupply(first, {"Ad_EnergyChest_1", "201_7_1", Claim::Video});
+  AddSupply(first, {shop::kEnergyChest, "201_7_1", Claim::Video});
   AddSupply(first, {"Daily_AtticBox", "102_5_1", Claim::Coins, 40});
 
   Node& second = SupplyGroup(panel, section, "DailySupplies1");
   panel.DailySupplies1 = *second.Parent();
   Node& secondStages = StageHolder(second);
   panel.DailySupplies1_21 =
-      Stage(secondStages, "DailySupplies1_21", {"Ad_EnergyChest", "201_7_1", Claim::Video});
+      Stage(secondStages, "DailySupplies1_21", {shop::kEnergyChest, "201_7_1", Claim::Video});
   panel.DailySupplies1_22 =
       Stage(secondStages, "DailySupplies1_22", {"Ad_EnergyChest_1", "107_6_1", Claim::Video});
   AddSupply(second, {"Daily_Chest", "107_6_1", Claim::Coins, 120});
@@ -197,9 +198,9 @@ void AddDailySupplies(ShopPanelController& panel, Node& list) {
   panel.DailySupplies2 = *third.Parent();
   Node& thirdStages = StageHolder(third);
   panel.DailySupplies2_21 =
-      Stage(thirdStages, "DailySupplies2_21", {"Ad_EnergyChest", "201_7_1", Claim::Video});
+      Stage(thirdStages, "DailySupplies2_21", {shop::kEnergyChest, "201_7_1", Claim::Video});
   panel.DailySupplies2_22 =
-      Stage(thirdStages, "DailySupplies2_22", {"Ad_EnergyChest_2_22", "107_6_2", Claim::Video});
+      Stage(thirdStages, "DailySupplies2_22", {shop::kSecondEnergyChest, "107_6_2", Claim::Video});
   panel.DailySupplies2_23 =
       Stage(thirdStages, "DailySupplies2_23", {"Ad_EnergyChest_2_23", "108_6_1", Claim::Video});
   AddSupply(third, {"Daily_TreasureChest", "107_6_2", Claim::Coins, 300});
@@ -301,6 +302,8 @@ void AddItemOffers(Node& list) {
       .At(-460, 0);
   VideoButton& video = BuildVideoButton(refresh, "RefreshForVideo", ItemFreebiesController::adsName,
                                         Key("txt_shop_refresh"), {300, 110});
+  video.heedsQuota = false;
+  video.showsQuotaOnly = true;
   video.button->OnClick(market, &ItemFreebiesController::BtnWatchAdRefesh);
   video.node().Anchor(anchor::kRight).At(-150, 0);
   market.watchAdsBtn = video;

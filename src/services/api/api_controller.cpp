@@ -73,7 +73,7 @@ void APIController::LogZeltCompletedPuchase(const CompletedPurchase& product) {
                                            {"productName", ""},
                                            {"status", kPurchaseCompleted}});
   Service<Attribution>().TrackEvent({
-      .token = FirebaseServiceController::EventToken("purchaseRevenue"),
+      .token = FirebaseServiceController::EventToken("completedPurchaseRevenue"),
       .revenue = Attribution::Revenue{product.localizedPrice, product.isoCurrencyCode},
   });
 }

@@ -14,7 +14,7 @@ std::optional<MailBox> MailBoxItemFormatter::Deserialize(std::string_view bytes)
 }
 
 void ZeltSerializer::ReportFailure(const std::type_info& type, std::string_view error) {
-  log::Warning("Failed to ZeltSerializer Deserialize {} error: ${}", ReadableTypeName(type.name()), error);
+  log::Error("Failed to ZeltSerializer Deserialize {} error: ${}", ReadableTypeName(type.name()), error);
 }
 
 }  // namespace mg

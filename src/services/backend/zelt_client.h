@@ -70,12 +70,11 @@ class ZeltClient : public Component {
                     std::move(error), forceAuthen);
   }
 
-  // These print only with `logRuntime`, from any thread. A server's failure is no fault of the game's, so
-  // errors are logged as warnings.
+  // These print only with `logRuntime`, from any thread, each at its own level.
   void Log(std::string_view message) const;
   void LogWarning(std::string_view message) const;
-  void LogError(std::string_view message) const { LogWarning(message); }
-  void LogException(const std::exception& exception) const { LogWarning(exception.what()); }
+  void LogError(std::string_view message) const;
+  void LogException(const std::exception& exception) const { LogError(exception.what()); }
   void LogRequestInfo(const RequestInfo& requestInfo, int responseCode) const;
 
   // ---- Events (zelt_client_events.cpp). The game calls ZeltAnalytics.

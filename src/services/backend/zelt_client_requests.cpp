@@ -35,6 +35,10 @@ void ZeltClient::LogWarning(std::string_view message) const {
   if (logRuntime) log::Write(log::Level::Warning, message);
 }
 
+void ZeltClient::LogError(std::string_view message) const {
+  if (logRuntime) log::Write(log::Level::Error, message);
+}
+
 void ZeltClient::LogRequestInfo(const RequestInfo& requestInfo, int responseCode) const {
   Log(fmt::format("{0}: {1} send {2} bytes \n{3}", requestInfo.uri, responseCode, requestInfo.bodyRaw.size(),
                   requestInfo.GetDataString()));

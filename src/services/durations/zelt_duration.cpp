@@ -36,7 +36,7 @@ void ZeltDuration<T>::LoadDataFromFile() {
     duration = ParseSeconds<T>(text);
     InitStartTime();
   } catch (const std::exception& error) {
-    log::Warning("ZeltDuration GetDataFromFile: {}", error.what());
+    log::Error("ZeltDuration GetDataFromFile: {}", error.what());
   }
 }
 

@@ -66,7 +66,7 @@ void FirebaseServiceController::SignInWithFBToken(const std::string& token, OnTe
         }
         if (!result.error.empty()) {
           const std::string text = "SignInWithCredentialAsync encountered an error: " + result.error;
-          log::Warning("{}", text);
+          log::Error("{}", text);
           return Answer(fail, text);
         }
         log::Info("User signed in successfully: {0} ({1})", result.user.displayName, result.user.id);

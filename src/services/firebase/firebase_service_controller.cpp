@@ -48,7 +48,7 @@ Routine FirebaseServiceController::FetchAndLoad() {
   } else {
     std::string status = "TimedOut";
     if (check.IsDone()) status = (co_await check).status;
-    log::Warning("Could not resolve all Firebase dependencies: {}", status);
+    log::Error("Could not resolve all Firebase dependencies: {}", status);
   }
   Data().LoadData(true);
 }
@@ -64,8 +64,8 @@ void FirebaseServiceController::OnDependenciesChecked(const RemoteConfig::Depend
 void FirebaseServiceController::OnFetchCompleted(const RemoteConfig::FetchResult& result) {
   using Status = RemoteConfig::FetchStatus;
   if (!result.exception.empty()) {
-    log::Warning("cant fetch remote config");
-    log::Warning("{}", result.exception);
+    log::Error("cant fetch remote config");
+    log::Error("{}", result.exception);
   } else {
     Service<RemoteConfig>().Activate(BoundTo(*this, [this, result] {
       if (result.status == Status::Success) OnActivated(result.fetchTime);

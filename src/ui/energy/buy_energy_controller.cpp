@@ -9,6 +9,7 @@
 #include "monetization/ads/rewarded_video.h"
 #include "monetization/ads/video_button.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
+#include "monetization/packs/pack_controller.h"
 #include "monetization/relax/relax_corner_icon.h"
 #include "monetization/shop/shop_panel_controller.h"
 #include "monetization/shop/shop_rules.h"
@@ -66,6 +67,8 @@ void BuyEnergyController::PlaceMiniPack() {
   if (offers->SpwanMiniPack(*miniPack)) {
     miniPack->SetActive(true);
     decor->SetActive(true);
+    for (PackController* pack : miniPack->GetAllInChildren<PackController>(true))
+      pack->bought.Connect(*this, [this] { OnBuyIapComplete(); });
   }
 }
 

@@ -32,8 +32,8 @@ void CashExchangeController::SetUp() {
   Slider->SetValue(gems > 0 ? 1.f / static_cast<float>(MaxGem) : 1.f);
   BtnConvert->node().SetActive(gems > 0);
   BtnConvertGray->SetActive(gems <= 0);
-  // With no gems, nothing is on offer.
-  CurrentGem = gems > 0 ? 1 : 0;
+  // With no gems the greyed button still shows what one gem would fetch.
+  CurrentGem = 1;
   SetText();
 }
 

@@ -66,6 +66,7 @@ BuyEnergyController& BuildBuyEnergyPopup(Node& parent) {
       BuildVideoButton(video, "WatchVideo", panel.adsName, Key("txt_video_watch"), kOfferButtonSize);
   watch.node().Anchor(anchor::kBottom).At(0, -80);
   watch.button->OnClick(panel, &BuyEnergyController::ClickWatchAd);
+  watch.cooldownShowsHours = true;
   panel.watchAdsBtn = watch;
 
   panel.miniPack = popup.panel.AddChild("MiniPack")

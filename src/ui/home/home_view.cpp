@@ -79,22 +79,24 @@ void AddDecorate(Home& home, Node& bottom) {
   home.decorationBtn = decorate.node();
 }
 
-void AddLeftColumn(Node& state, TopBarController& topBar) {
+Node& AddLeftColumn(Node& state, TopBarController& topBar) {
   Node& column = SideColumn(state, "LeftButtons", true);
   BuildDailyMissionButton(column, /*onBoard=*/false, kSideTileSize);
   // The rate-us popup shows it before it opens the offer.
   topBar.goStarterPackIcon = BuildStarterPackIcon(column).buttonSlot;
   BuildDailyOfferIcon(column);
   BuildRelaxCornerIcon(column);
+  return column;
 }
 
-void AddRightColumn(Home& home, Node& state) {
+Node& AddRightColumn(Home& home, Node& state) {
   Node& column = SideColumn(state, "RightButtons", false);
   Button& settings = theme::IconButton(column, "Settings", "button_round", {124, 124});
   theme::Picture(settings.node(), "ui_settings", {84, 84}).node().At(0, -5);
   settings.OnClick(home, &Home::OnClickSettingBtn);
   BuildRemoveAdsIcon(column);
   BuildCharacterGift(column);
+  return column;
 }
 
 }  // namespace
@@ -119,8 +121,8 @@ MainMenuState& BuildHomeScreen(Node& scene) {
   AddTasks(home, bottom, topBar);
   AddShop(bottom, topBar);
   AddDecorate(home, bottom);
-  AddLeftColumn(state, topBar);
-  AddRightColumn(home, state);
+  ui.AniLeft = AddSideMenuAnimator(AddLeftColumn(state, topBar), SideMenu::Left);
+  ui.AniRight = AddSideMenuAnimator(AddRightColumn(home, state), SideMenu::Right);
   home.firstRunTutorialTemplate = BuildFirstRunTutorial;
   home.backToBoardTemplate = BuildBackToBoardTutorial;
   home.storyOpenRes2Template = BuildSecondAreaStory;

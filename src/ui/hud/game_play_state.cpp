@@ -13,6 +13,7 @@
 #include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/shop/daily_offer_element.h"
+#include "monetization/shop/shop_rules.h"
 #include "services/api/api_controller.h"
 #include "ui/hud/place_tutorial.h"
 
@@ -111,8 +112,8 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::CheckShopNotification() {
-  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive("Get_Free") ||
-                                    DailyOfferElement::IsOfferActive("Ad_EnergyChest"));
+  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(shop::kFreeSupply) ||
+                                    DailyOfferElement::IsOfferActive(shop::kEnergyChest));
 }
 
 void GamePlayState::IgnoreLoopTutorial(bool ignore) {

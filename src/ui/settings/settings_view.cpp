@@ -124,8 +124,9 @@ void AddMenu(Node& column, Panel& panel) {
   add("Contact", "ui_mail", "txt_contact_us", &Panel::OnClickContactUs);
   add("RateUsButton", "ui_star", "txt_rate_us", &Panel::OnClickRateUs);
   add("Privacy", "ui_shield", "txt_privacy", &Panel::OnClickPrivacyPolicy);
+  // The store page, with its own mark for a new version.
   panel.newVersionNotification =
-      add("NewVersion", "ui_arrow_up", "txt_new_version", &Panel::OnClickNewVersion);
+      theme::AlertBadge(add("NewVersion", "ui_arrow_up", "txt_store_page", &Panel::OnClickNewVersion));
   panel.logOutBtn = add("LogOut", "ui_logout", "txt_setting_log_out", &Panel::OnClickLogOut);
   panel.BtnDeleteAccount =
       add("DeleteAccount", "ui_trash", "txt_setting_delete_account", &Panel::OnBtnDeleteAccountClick);
