@@ -27,6 +27,8 @@
 namespace mg {
 namespace {
 
+constexpr Vec2 kOfferRowIcon{132, 132};
+
 void AddVideoOffers(Node& row) {
   row.Add<LinearLayout>(Axis::Horizontal, 16, anchor::kRight);
   BuildIngameLuckyGift(row);
@@ -67,7 +69,8 @@ void BuildMergeScene(Node& scene) {
   BuildBoardPackOffers(scene);
   BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
-  Zelt::BuildInHouseAds(scene, &layout.sideButtons);
+  // In the row of offers, at the row's height: the side column has no room left above the queue.
+  Zelt::BuildInHouseAds(scene, &layout.offerButtons, kOfferRowIcon);
 }
 
 }  // namespace mg

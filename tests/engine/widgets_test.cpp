@@ -129,6 +129,15 @@ TEST_F(WidgetsTest, ControlsAnswerTouches) {
   Type("Zoë\x01é");
   driver().Press(KeyCode::Backspace);
   EXPECT_EQ(Find("Field").Get<TextField>()->GetText(), "Zoë");
+
+  // A line longer than the field: its end stays in view, and nothing is drawn past the frame.
+  Type(std::string(50, 'W'));
+  RunFor(0.1);
+  Label& text = *Find("Field").Get<TextField>()->label;
+  ASSERT_TRUE(text.Layout().overflows);
+  const Vec2 end = text.node().ToWorld()(text.node().LocalRect().min + text.Layout().bounds.max);
+  EXPECT_LT(end.x, Find("Field").WorldRect().max.x) << "the end of what was typed is shown";
+  EXPECT_TRUE(Find("Field").clips);
 }
 
 TEST_F(WidgetsTest, AListScrollsInsteadOfClickingAndHidesWhatItClips) {

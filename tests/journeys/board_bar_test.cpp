@@ -344,6 +344,29 @@ TEST_F(BoardBarJourney, ALuckyGiftOpenedWithGemsNeverHoldsGems) {
   EXPECT_THAT(rewards, testing::UnorderedElementsAre("Coin", "Energy", item_id::kTimeSkip));
 }
 
+class RechargeWordsJourney : public BoardBarJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(RechargeWordsJourney, SpeakOfAChestOpeningOrOfAGeneratorResting) {
+  const bool chest = GetParam();
+  std::erase(save.Tutorials, std::string("tutorialRecharge"));
+  Put("0_0", "1_2_4");
+  Put("4_3", "107_6_1");
+  OpenBoard();
+  if (chest) {
+    Select("4_3");
+    Press("OpenChest");
+  } else {
+    const ItemPtr generator = RecordAt("0_0");
+    generator->CurrentItemCandrop = generator->Stack = 0;
+    generator->DropItemTimeStamp = GameNow();
+    Select("0_0");
+  }
+  RunFor(1);
+  EXPECT_EQ(Says("The chest is opening, but that takes a little while."), chest);
+  EXPECT_EQ(Says("Oh no, it needs a rest before it gives any more."), !chest);
+}
+INSTANTIATE_TEST_SUITE_P(Board, RechargeWordsJourney, testing::Bool());
+
 TEST_F(BoardBarJourney, AGeneratorIsRechargedWithGemsOrAVideoAndAChestIsOpened) {
   Put("0_0", "1_2_4");
   Put("2_0", "4_2_4");

@@ -120,6 +120,16 @@ class PrizeWheelTest : public GameTest {
   }
 };
 
+TEST_F(PrizeWheelTest, TheRaysTurnWithinThePopup) {
+  Open();
+  const Node& rays = *Find("PrizeWheel").Find("fx_rays");
+  const Rect panel = Find("PrizeWheel").Find("Panel")->WorldRect();
+  // The rays are a disc, whichever way they have turned.
+  const float radius = rays.WorldRect().Size().x / 2;
+  const Vec2 centre = rays.WorldPosition();
+  EXPECT_TRUE(panel.Contains(Rect{centre - radius, centre + radius}));
+}
+
 TEST_F(PrizeWheelTest, ASpinByTouchPaysThePrizeThatThePinPointsTo) {
   Open();
   std::set<std::string> won;

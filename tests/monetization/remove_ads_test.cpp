@@ -25,6 +25,11 @@ TEST_F(RemoveAdsJourney, TheVideoHoldsInterstitialsBackForHalfAnHour) {
   WatchVideo();
   EXPECT_FALSE(IsShown("RemoveAdsPanel"));
   EXPECT_NEAR(AdFreeSecondsLeft(), kAdFreeMinutes * 60, 70);
+  RunFor(0.5);
+  const Rect countdown = Find("RemoveAdsSlot/Timer").WorldRect();
+  const Rect tile = Find("RemoveAds").WorldRect();
+  EXPECT_GE(countdown.min.y, tile.max.y - 8) << "the countdown hangs below the tile, clear of its caption";
+  EXPECT_LT(countdown.min.y, tile.max.y + 20);
   Restart();
   EXPECT_GT(AdFreeSecondsLeft(), 0);
   Away(kAdFreeMinutes * 60 + 70);

@@ -93,6 +93,17 @@ TEST_F(ShopJourney, TheShopOpensFromTheTopBarAtItsTopAndClosesAgain) {
   EXPECT_EQ(Shop().verticalScrollbar->Offset(), 0) << "whatever the region asked for";
 }
 
+TEST_F(ShopJourney, APlayerShortOfGemsLandsWhereGemsAreSold) {
+  OpenBoard();
+  OpenShop();
+  Shop().MoveShopGem();
+  RunFor(0.1);
+  const Rect view = Shop().verticalScrollbar->node().WorldRect();
+  const Rect gems = Shop().gemsSection->WorldRect();
+  EXPECT_GE(gems.min.y, view.min.y - 1);
+  EXPECT_LT(gems.min.y, view.min.y + 1) << "the gems' section at the top of the view";
+}
+
 TEST_F(ShopJourney, EachBandShowsItsOwnSuppliesAndBundle) {
   const struct {
     int level;

@@ -4,6 +4,7 @@
 #include "core/data/data_controller.h"
 #include "core/records/ingame_item_data.h"
 #include "engine/host/prefs.h"
+#include "engine/text/localization.h"
 #include "platform/local_notifications.h"
 #include "services/notifications/push_notification_controller.h"
 #include "tests/support/game_test.h"
@@ -122,6 +123,30 @@ TEST_F(PushNotificationTest, TheFirstRechargingGeneratorOnTheBoardSaysWhenItIsRe
   board.insert(board.begin(), recharging(-1));
   Push().ReSetNoti_ItemRecharged();
   EXPECT_FALSE(When(PushNotificationController::kItemReady)) << "a stamp of -1 ends the search";
+}
+
+TEST_F(PushNotificationTest, EveryReminderSpeaksThePlayersLanguage) {
+  StartAt(10, 0);
+  for (const char* language : {"de", "es"}) {
+    Localization::SetLanguage(language);
+    auto item = std::make_shared<IngameItemData>();
+    item->ID = "1_2_4";
+    item->DropItemTimeStamp = 1000;
+    Data().GetGameData().IIDOnBoard.insert(Data().GetGameData().IIDOnBoard.begin(), item);
+    Push().ReSetNoti_ItemRecharged();
+    Data().SetEnergy(40);
+    Push().Handle({Msg::OnLoadingCompleted});
+    for (const int id : {PushNotificationController::kItemReady, PushNotificationController::kEnergyFull}) {
+      const Notification& shown = Scheduled().at(id);
+      for (const std::string& text : {shown.title, shown.body}) {
+        for (const char* english : {"is ready", "Ready to go", "Let's bake", "energy"})
+          EXPECT_THAT(text, Not(testing::HasSubstr(english))) << language << " " << id;
+      }
+    }
+    EXPECT_THAT(Scheduled().at(PushNotificationController::kItemReady).title,
+                testing::HasSubstr(Loc("name_1_2_4")));
+  }
+  Localization::SetLanguage("en");
 }
 
 TEST_F(PushNotificationTest, AReminderThatFallsDueWhileTheGameRunsIsShownAndForgotten) {

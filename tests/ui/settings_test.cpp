@@ -1,9 +1,12 @@
 // The settings popup, the language list, rate-us and feedback, as a player reaches them from the home screen.
+#include <set>
+
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/records/item_id.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "monetization/ads/player_classify_controller.h"
 #include "tests/support/game_test.h"
@@ -91,6 +94,19 @@ class SettingsJourney : public GameTest {
     return {Split(PercentDecoded(fields[0]), separator), PercentDecoded(fields[1])};
   }
 };
+
+TEST_F(SettingsJourney, TheDevelopersButtonsKeepTheirWordsOnOneLine) {
+  options.settingsJson = R"({"developer": true})";
+  OpenHome();
+  OpenSettings();
+  Tap("ShowCheat");
+  RunFor(kSettle);
+  for (Label* label : Find("Developer").Find("Actions")->GetAllInChildren<Label>()) {
+    std::set<float> lines;
+    for (const TextLayout::Character& character : label->Layout().characters) lines.insert(character.pen.y);
+    EXPECT_EQ(lines.size(), 1u) << label->GetText();
+  }
+}
 
 TEST_F(SettingsJourney, TheSwitchesShowAndFlipTheSoundSettings) {
   OpenHome();

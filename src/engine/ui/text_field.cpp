@@ -17,6 +17,8 @@ bool TextField::HasFocus() const { return Stage::Current().GetInput().keyboardFo
 
 void TextField::Arrange() {
   if (placeholder) placeholder->SetActive(text_.empty() && !HasFocus());
+  // A line too long for the field shows its end, where the typing goes; the field cuts off the start.
+  if (!multiline && label) label->style.align.x = label->Layout().overflows ? 1.f : 0.f;
   if (!caret) return;
   caret->SetActive(HasFocus() && std::fmod(Time::RealNow(), 1) < 0.6);
   if (!caret->IsActive()) return;

@@ -20,6 +20,8 @@ constexpr float kPrizeRadius = 196, kPrizeCell = 132;
 constexpr float kPinAbove = 332;  // the pin's knob sits on the rim
 constexpr float kStandBelow = 236;
 constexpr Vec2 kSpinSize{440, 140};
+// The rays are a disc that turns: as wide as the body at most, so that they stay inside the popup.
+constexpr float kRaysSize = 840;
 
 // One prize for each wedge, with its chance, clockwise from the top at rest but in the wheel's order.
 struct Wedge {
@@ -41,7 +43,7 @@ float RestingAngle(int sector, int count) { return std::fmod(720 - 360.f / count
 
 void AddWheel(Panel& panel, Node& body) {
   Node& stand = body.AddChild("Wheel").At(kWheelCentre);  // and its stand
-  theme::Rays(stand, 1040, theme::kGold).alpha = 0.5f;
+  theme::Rays(stand, kRaysSize, theme::kGold).alpha = 0.5f;
   Sprite(stand, "wheel_stand", {0, kStandBelow});
 
   auto& wheel = stand.Add<FortuneWheelManager>();

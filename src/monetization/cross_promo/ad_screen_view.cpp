@@ -13,7 +13,6 @@ constexpr Vec2 kPortraitFrame{830, 1400}, kLandscapeFrame{1010, 600};
 // Behind a creative of another shape than its frame.
 constexpr Color kLetterbox = Color::Hex(0x2a2440);
 constexpr float kFrameBorder = 18;
-constexpr Vec2 kTileSize{150, 160};
 constexpr float kRingSize = 108;
 
 // The gold ring empties around a dark disc with the seconds left. The ring is the node's own picture, so
@@ -77,13 +76,20 @@ VideoPlayer& AddScreenVideo(AdScreen& screen) {
   return screen.creative.node().AddChild("Video").Fill().Add<VideoPlayer>();
 }
 
-AdIconTile BuildAdIconTile(Node& parent, std::string name, Text caption) {
-  Node& holder = parent.AddChild(std::move(name)).Sized(kTileSize);
-  Button& tile = theme::MakeButton(theme::Card(holder, "Tile", kTileSize));
+AdIconTile BuildAdIconTile(Node& parent, std::string name, Text caption, Vec2 size) {
+  Node& holder = parent.AddChild(std::move(name)).Sized(size);
+  Button& tile = theme::MakeButton(theme::Card(holder, "Tile", size));
   auto& picture = tile.node().AddChild("Picture").Fill({16, 14, 16, 62}).Add<CreativePicture>();
-  theme::Write(tile.node(), std::move(caption), theme::kCaption).node().Bottom(40, 20, 12);
-  Node& tag = theme::Card(tile.node(), "AdTag", {62, 36}, "pill_dark").Anchor(anchor::kTopRight).At(-14, 6);
-  theme::Write(tag, Key("txt_promo_ad"), theme::kCaption.Sized(22).Colored(kWhite), {56, 30});
+  theme::Write(tile.node(), std::move(caption), theme::kCaption).node().Bottom(40, 20, 8);
+  // The tag is as wide as its word, which is longer in some languages than in others.
+  Node& tag =
+      theme::Card(tile.node(), "AdTag", {0, 36}, "pill_dark").Anchor(anchor::kTopRight).Pivot({1, 0.5f});
+  tag.At(17, 6);
+  auto& row = tag.Add<LinearLayout>(Axis::Horizontal);
+  row.fitsContent = true;
+  row.padding = {12, 0, 12, 0};
+  Label& word = theme::Write(tag, Key("txt_promo_ad"), theme::kCaption.Sized(22).Colored(kWhite), {0, 30});
+  word.grow = Label::Grow::Width;
   tile.node().SetActive(false);
   return {holder, tile, picture};
 }

@@ -28,6 +28,7 @@ struct AdIconTile {
   CreativePicture& picture;
 };
 
-AdIconTile BuildAdIconTile(Node& parent, std::string name, Text caption);
+inline constexpr Vec2 kAdIconSize{150, 160};
+AdIconTile BuildAdIconTile(Node& parent, std::string name, Text caption, Vec2 size = kAdIconSize);
 
 }  // namespace mg

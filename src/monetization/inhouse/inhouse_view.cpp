@@ -37,15 +37,15 @@ ZeltVideoAds& BuildZeltVideoAds(Node& parent, bool landscape) {
   return ads;
 }
 
-ZeltAdsIcon& BuildZeltAdsIcon(Node& parent) {
-  const AdIconTile icon = BuildAdIconTile(parent, "InHouseIcon", Key("txt_promo_try"));
+ZeltAdsIcon& BuildZeltAdsIcon(Node& parent, Vec2 size) {
+  const AdIconTile icon = BuildAdIconTile(parent, "InHouseIcon", Key("txt_promo_try"), size);
   auto& component = icon.holder.Add<ZeltAdsIcon>();
   component.adsImage = icon.picture;
   icon.tile.OnClick(component, &ZeltAdsIcon::OnClickAds);
   return component;
 }
 
-ZeltAdsController& BuildInHouseAds(Node& scene, Node* iconColumn) {
+ZeltAdsController& BuildInHouseAds(Node& scene, Node* iconColumn, Vec2 iconSize) {
   auto& controller = scene.AddChild("ZeltAdsController").Add<ZeltAdsController>();
   controller.landscapeInterstitialAdsTemplate = [](Node& parent) -> ZeltInterstitialAds& {
     return BuildZeltInterstitialAds(parent, true);
@@ -59,7 +59,7 @@ ZeltAdsController& BuildInHouseAds(Node& scene, Node* iconColumn) {
   controller.verticalVideoAdsTemplate = [](Node& parent) -> ZeltVideoAds& {
     return BuildZeltVideoAds(parent, false);
   };
-  if (iconColumn) BuildZeltAdsIcon(*iconColumn);
+  if (iconColumn) BuildZeltAdsIcon(*iconColumn, iconSize);
   return controller;
 }
 

@@ -45,11 +45,13 @@ Button& AddWatchButton(Node& body, std::string name, const char* caption) {
 }  // namespace
 
 RemoveAdsIcon& BuildRemoveAdsIcon(Node& parent) {
-  Button& button =
-      theme::TileButton(parent, "RemoveAds", "ui_no_ads", Key("txt_remove_ads_icon"), {150, 160});
-  auto& icon = button.node().Add<RemoveAdsIcon>();
+  // The slot leaves room in the column for the countdown that hangs below the tile, clear of its caption.
+  Node& slot = parent.AddChild("RemoveAdsSlot").Sized(150, 206);
+  Button& button = theme::TileButton(slot, "RemoveAds", "ui_no_ads", Key("txt_remove_ads_icon"), {150, 160});
+  button.node().Anchor(anchor::kTop).Pivot(anchor::kTop);
+  auto& icon = slot.Add<RemoveAdsIcon>();
   button.OnClick(icon, &RemoveAdsIcon::OnClick);
-  AddAdFreeTimer(button.node(), 146).Anchor(anchor::kBottom).At(4, -40);
+  AddAdFreeTimer(slot, 146).Anchor(anchor::kBottom).At(4, -20);
   return icon;
 }
 

@@ -115,7 +115,9 @@ void ShopPanelController::UpdateTextResource() {
 
 void ShopPanelController::Handle(const Message&) { UpdateTextResource(); }
 
-void ShopPanelController::MoveShopGem() { verticalScrollbar->SetOffset(0); }
+void ShopPanelController::MoveShopGem() {
+  if (gemsSection) verticalScrollbar->ScrollTo(*gemsSection, 0);
+}
 
 void ShopPanelController::ShowBoardGrid(bool shown) {
   const auto ui = UIController::Instance();

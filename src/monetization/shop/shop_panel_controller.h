@@ -27,6 +27,7 @@ class ShopPanelController : public Singleton<ShopPanelController>, public IMessa
   Ref<Node> DailySupplies1_21, DailySupplies1_22;
   Ref<Node> DailySupplies2_21, DailySupplies2_22, DailySupplies2_23;
   Ref<ScrollView> verticalScrollbar;
+  Ref<Node> gemsSection;  // Where MoveShopGem brings the list.
   std::array<Ref<Node>, 3> bundlePacks;
   // Shown while the free supply is unclaimed today.
   std::vector<Ref<Node>> pigNotification;
@@ -48,6 +49,7 @@ class ShopPanelController : public Singleton<ShopPanelController>, public IMessa
   void CheckPigNotification();
   void UpdateTextResource();
   void Handle(const Message& message) override;
+  // Brings the gems for sale to the top of the view, for a player short of gems.
   void MoveShopGem();
   // The shop always opens at its top; these leave the view as it is.
   void ChooseShopElement(const std::string&) {}

@@ -340,7 +340,7 @@ Node& PackCell(Node& parent, std::string name, std::string_view picture, Text am
   return cell;
 }
 
-void AddGems(Node& list) {
+Node& AddGems(Node& list) {
   const float gridHeight = 2 * kCellSize.y + kCellSpacing;
   Node& section = Section(list, "Gems", Key("txt_shop_gems"), kSectionTop + gridHeight + 40);
   Node& grid = section.AddChild("Grid").Top(gridHeight, kSectionTop);
@@ -352,6 +352,7 @@ void AddGems(Node& list) {
     Node& cell = PackCell(grid, productId, "shop_gems_" + std::to_string(index++), amount);
     AtCellBottom(BuildPurchaseButton(cell, productId, kCellButton).node());
   }
+  return section;
 }
 
 void AddCoins(Node& list) {
@@ -413,15 +414,14 @@ void AddHeader(ShopPanelController& panel, Node& root) {
 }  // namespace
 
 ShopPanelController& BuildShopPanel(Node& parent) {
-  Node& root = theme::Overlay(parent, "Shop", kReferenceSize);
-  // A whole screen: as tall as the screen is, however tall that is, and as wide as a phone.
-  root.anchorMin.y = 0;
-  root.anchorMax.y = 1;
-  root.size.y = 0;
+  // A whole screen, however tall and wide it is; the list keeps to a phone's width in its middle.
+  Node& root = theme::Overlay(parent, "Shop", kReferenceSize).Fill();
   auto& panel = root.Parent()->Add<ShopPanelController>();
   root.AddChild("Wallpaper").Fill().Add<Image>("wallpaper", Image::Fit::Tile);
 
   Node& listArea = root.AddChild("List").Fill({0, kHeaderHeight, 0, 0});
+  listArea.anchorMin.x = listArea.anchorMax.x = 0.5f;
+  listArea.size.x = kReferenceSize.x;
   Node& list = theme::ScrollColumn(listArea, 30);
   list.Get<LinearLayout>()->padding.top = 60;
   list.Get<LinearLayout>()->padding.bottom = 80;
@@ -431,7 +431,7 @@ ShopPanelController& BuildShopPanel(Node& parent) {
   AddBundles(panel, list);
   AddItemOffers(list);
   AddBoxes(list);
-  AddGems(list);
+  panel.gemsSection = AddGems(list);
   AddCoins(list);
 
   AddHeader(panel, root);

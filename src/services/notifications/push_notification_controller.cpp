@@ -107,8 +107,8 @@ void PushNotificationController::Handle(const Message& message) {
     CancelNotification(kEnergyFull);
     const DateTime full = Now().AddSeconds((kFullEnergy - energy) * kSecondsPerEnergy);
     if (full.Hour() >= kEarliestHour && full.Hour() <= kLatestHour) {
-      SendNotification(Loc("txt_Noti_EnergyFull_title"), "Let's bake! 🥐🥐🥐", full, kEnergyFull, false,
-                       kEnergyFull, ReminderChannelId);
+      SendNotification(Loc("txt_Noti_EnergyFull_title"), Loc("txt_Noti_EnergyFull_des"), full, kEnergyFull,
+                       false, kEnergyFull, ReminderChannelId);
     }
   }
   if (ShouldPushNormalMorningNotification()) PushNormalMorningNotification();
@@ -134,8 +134,7 @@ void PushNotificationController::ReSetNoti_ItemRecharged() {
     const ItemDataBase* row = Data().GetItemDataBase(item->ID);
     if (!row || row->ItemType != kRechargingKind) continue;
     if (item->DropItemTimeStamp == -1) return;
-    SendNotification(Loc("name_" + item->ID) + " is ready!",
-                     "Ready to go back? \U0001F64B\u200D\u200D\u2642\uFE0F\U0001F64B\u200D\u2640\uFE0F",
+    SendNotification(Loc("txt_Noti_ItemReady_title", Loc("name_" + item->ID)), Loc("txt_Noti_ItemReady_des"),
                      Now().AddSeconds(row->MaxStack * row->StackRecharge), kItemReady, false, kItemReady,
                      NewsChannelId);
     return;

@@ -150,7 +150,8 @@ void AddDeveloperPanel(const Popup& popup, Node& column, Panel& panel) {
   const Vec2 size(248, theme::kTouchTarget);
   grid.Add<GridLayout>(3, size, Vec2(14));
   const auto add = [&](std::string name, const char* caption, auto handler) {
-    theme::TextButton(grid, std::move(name), caption, Tone::Purple, size).OnClick(panel, handler);
+    theme::OnOneLine(theme::TextButton(grid, std::move(name), caption, Tone::Purple, size))
+        .OnClick(panel, handler);
   };
   add("AddCoins", "Add coins", &Panel::OnClickAddCoinBtn);
   add("AddGems", "Add gems", &Panel::OnClickAddGemBtn);

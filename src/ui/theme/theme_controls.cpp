@@ -148,6 +148,8 @@ TextField& Field(Node& parent, std::string name, Text placeholder, Vec2 size, bo
   const TextStyle style = kBody.Aligned(multiline ? anchor::kTopLeft : anchor::kLeft);
   auto& field = Card(parent, std::move(name), size, "field").Add<TextField>();
   field.multiline = multiline;
+  // Nothing typed runs past the frame.
+  field.node().clips = true;
   field.placeholder =
       Write(field.node(), std::move(placeholder), style.Colored(kSoftInk)).node().Fill(kMargins);
   field.label = Write(field.node(), {}, style);

@@ -8,6 +8,8 @@
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/item/item.h"
 #include "core/bus/delay_send_message.h"
+#include "core/records/item_data_base.h"
+#include "core/records/item_id.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/stage.h"
@@ -489,9 +491,13 @@ Node& BuildBubbleTutorial(Node& parent) {
 }
 
 Node& BuildRechargeTutorial(Node& parent) {
+  // A chest that has just been started is opening; a generator that has run out is resting.
+  const auto ui = UIController::Instance();
+  const ItemDataBase* selected = ui && ui->InfoDetailController ? ui->InfoDetailController->idb : nullptr;
+  const bool chest = selected && selected->ItemType == item_kind::kChest;
   return TutorialScript(parent, "TutorialRecharge")
-      .Say({kPosyWorried, "tut_recharge_tired", kTop})
-      .Press({kNanaHappy, "tut_recharge_free", kTop}, RechargeButton,
+      .Say({kPosyWorried, chest ? "tut_recharge_chest_wait" : "tut_recharge_tired", kTop})
+      .Press({kNanaHappy, chest ? "tut_recharge_chest_free" : "tut_recharge_free", kTop}, RechargeButton,
              Relay(&RechargeTutorial::OnClickBtnRecharge))
       .End();
 }
