@@ -16,42 +16,38 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Notes the largest block that SDL, and the picture decoders through it, is asked for meanwhile.
+// Notes the largest block that SDL, and the picture decoders through it, takes meanwhile.
 class LargestBlock {
  public:
   LargestBlock() {
-    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, std::free);
+    SDL_GetMemoryFunctions(&before.malloc, &before.calloc, &before.realloc, &before.free);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, before.free);
   }
   LargestBlock(const LargestBlock&) = delete;
   LargestBlock& operator=(const LargestBlock&) = delete;
-  ~LargestBlock() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  ~LargestBlock() { SDL_SetMemoryFunctions(before.malloc, before.calloc, before.realloc, before.free); }
 
   static size_t TakeLargest() { return largest.exchange(0); }
 
  private:
-  static void* Malloc(size_t size) {
-    Note(size);
-    return std::malloc(size);
-  }
-  static void* Calloc(size_t count, size_t size) {
-    Note(count * size);
-    return std::calloc(count, size);
-  }
-  static void* Realloc(void* block, size_t size) {
-    Note(size);
-    return std::realloc(block, size);
-  }
-  static void Note(size_t size) {
+  static void* Malloc(size_t size) { return Note(size, before.malloc(size)); }
+  static void* Calloc(size_t count, size_t size) { return Note(count * size, before.calloc(count, size)); }
+  static void* Realloc(void* block, size_t size) { return Note(size, before.realloc(block, size)); }
+  static void* Note(size_t size, void* taken) {
+    if (!taken) return nullptr;
     for (size_t seen = largest; size > seen && !largest.compare_exchange_weak(seen, size);) {
     }
+    return taken;
   }
 
+  // The functions that were in place, which do the work.
+  static inline struct {
+    SDL_malloc_func malloc;
+    SDL_calloc_func calloc;
+    SDL_realloc_func realloc;
+    SDL_free_func free;
+  } before{};
   static inline std::atomic<size_t> largest = 0;
-  SDL_malloc_func malloc_ = nullptr;
-  SDL_calloc_func calloc_ = nullptr;
-  SDL_realloc_func realloc_ = nullptr;
-  SDL_free_func free_ = nullptr;
 };
 
 uint32_t Crc32(std::string_view bytes) {
@@ -246,6 +242,12 @@ TEST_F(ThreadedCreativeMediaTest, APictureTooLargeIsRefusedFromItsHeaderBeforeIt
     // Cut off in its header.
     EXPECT_FALSE(pictures.Decode(folder.Write(fmt::format("cut_{}", given.name), given.bytes.substr(0, 20))));
   }
+
+  // A first frame that cannot be decoded, after which the decoder finds a frame of 20617 by 18254 pixels.
+  const std::string laterFrame = fixture("../../fuzz/corpus/pictures/later-frame.gif").substr(1);
+  LargestBlock::TakeLargest();
+  EXPECT_FALSE(pictures.Decode(folder.Write("later.gif", laterFrame)));
+  EXPECT_LT(LargestBlock::TakeLargest(), size_t{1} << 20);
 }
 
 TEST_F(ThreadedCreativeMediaTest, PicturesAreReadAsTheKindTheirNameSays) {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "platform/desktop/picture_header.h"
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/sdl_block_cap.h"
 
 namespace mg {
 namespace {
@@ -65,6 +66,9 @@ std::optional<Texture> SdlPictureDecoder::Decode(const std::string& path) {
     SDL_RWclose(file);
     return std::nullopt;
   }
+  // Room for the largest picture, whose rows a decoder may pad a little.
+  constexpr size_t kRoomForPadding = 64 * 1024;
+  const SdlBlockCap cap(size_t{kLargestSide} * kLargestSide * kBytesPerPixel + kRoomForPadding);
   const OwnedSurface loaded(IMG_Load_RW(file, /*freesrc=*/1));
   if (!loaded) {
     log::Warning("Cannot read the picture {}: {}", path, SDL_GetError());
