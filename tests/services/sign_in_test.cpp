@@ -132,6 +132,7 @@ TEST_F(SignInJourney, AnAccountIsSignedInOnlyOnceItsCloudCopyWasCompared) {
   Data().AddDoneTutorial("3_1_3");  // the first board's tutorial would hold the player up
   SignIn();
   WaitFor("LoginPanel/TryAgain");
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("The sandbox is set to fail.")));
   Stop();
 
   UseCloud();

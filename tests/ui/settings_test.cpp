@@ -3,6 +3,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
+#include "core/developer/debugger_window.h"
 #include "core/records/item_id.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
@@ -63,6 +64,9 @@ class SettingsJourney : public GameTest {
       return draft;
     }();
     Start(save);
+    // With the developer switch on, the log window opens over half the screen at the first line it logs; a
+    // developer busy with the settings closes it for good.
+    if (const auto window = DebuggerWindow::Instance()) window->AutoShow = window->ShowWindow = false;
     WaitFor("Play");
     RunFor(kSettle);
     if (CanTap("StarterPackPanel/Close")) {
