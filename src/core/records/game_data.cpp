@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "core/helpers/tool_helper.h"
 #include "core/records/number_text.h"
@@ -96,8 +97,9 @@ void ClampToNaturalBounds(GameData& data) {
     data.InventorySlotBought = granted;
   }
   std::vector<std::string> tasks;
+  std::unordered_set<std::string> seen;
   for (std::string& task : data.CurrentTasks) {
-    if (std::ranges::find(tasks, task) == tasks.end()) tasks.push_back(std::move(task));
+    if (seen.insert(task).second) tasks.push_back(std::move(task));
   }
   if (tasks.size() != data.CurrentTasks.size()) {
     log::Warning("The save holds {} current tasks, of which {} differ", data.CurrentTasks.size(),

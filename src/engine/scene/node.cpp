@@ -1,6 +1,6 @@
 #include "engine/scene/node.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "engine/draw/graphic.h"
 #include "engine/scene/stage.h"
@@ -176,13 +176,13 @@ std::unique_ptr<Node> Node::Unlink() {
 // node, and a screen that empties a list of thousands would take minutes.
 void Node::FreeAll(const std::vector<Node*>& nodes) {
   for (Node* node : nodes) node->freeing_ = true;
+  // In the order in which they were doomed, so that nodes go in the same order in every run.
   std::vector<Node*> parents;
+  std::unordered_set<Node*> seen;
   for (Node* node : nodes) {
-    if (node->parent_ && !node->IsInFreedSubtree()) parents.push_back(node->parent_);
+    if (node->parent_ && !node->IsInFreedSubtree() && seen.insert(node->parent_).second)
+      parents.push_back(node->parent_);
   }
-  std::ranges::sort(parents);
-  const auto repeated = std::ranges::unique(parents);
-  parents.erase(repeated.begin(), repeated.end());
   for (Node* parent : parents) {
     std::vector<std::unique_ptr<Node>> freed;
     auto& children = parent->children_;
