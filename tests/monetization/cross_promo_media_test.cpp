@@ -7,6 +7,7 @@
 
 #include "platform/desktop/libav_video_source.h"
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/sdl_block_cap.h"
 #include "platform/desktop/sdl_picture_decoder.h"
 #include "tests/support/base_test.h"
 #include "tools/devserver/creatives.h"
@@ -20,6 +21,10 @@ using namespace std::chrono_literals;
 class LargestBlock {
  public:
   LargestBlock() {
+    // The decoder's limit puts its functions in place at its first use, for good: they come first.
+    {
+      const SdlBlockCap putInPlace(0);
+    }
     SDL_GetMemoryFunctions(&before.malloc, &before.calloc, &before.realloc, &before.free);
     SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, before.free);
   }
@@ -173,7 +178,7 @@ TEST_F(ThreadedCreativeMediaTest, DamagedMissingAndReferringFilesGiveNoStream) {
 TEST_F(ThreadedCreativeMediaTest, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
   constexpr uint32_t kHuge = 9000;
   const auto fixture = [](const char* name) {
-    return ReadFile(fmt::format("{}/pictures/{}", MARIGOLD_FIXTURES, name)).value();
+    return ReadFile(fmt::format("{}/{}", MARIGOLD_FIXTURES, name)).value();
   };
   struct Case {
     const char* name;
@@ -196,24 +201,14 @@ TEST_F(ThreadedCreativeMediaTest, APictureTooLargeIsRefusedFromItsHeaderBeforeIt
          PutBig(bytes, frame + 5, kHuge, 2);
          PutBig(bytes, frame + 7, kHuge, 2);
        }},
-      {"c.gif", fixture("dot.gif"), 1, 1,
-       [](std::string& bytes) {
-         PutLittle(bytes, 6, kHuge, 2);
-         PutLittle(bytes, 8, kHuge, 2);
-       }},
-      {"d.gif", fixture("dot.gif"), 1, 1,
-       [](std::string& bytes) {
-         PutLittle(bytes, 32, kHuge, 2);
-         PutLittle(bytes, 34, kHuge, 2);
-       }},
-      {"e.webp", fixture("lossy.webp"), 6, 4,
+      {"e.webp", fixture("pictures/lossy.webp"), 6, 4,
        [](std::string& bytes) {
          PutLittle(bytes, 26, kHuge, 2);
          PutLittle(bytes, 28, kHuge, 2);
        }},
-      {"f.webp", fixture("lossless.webp"), 6, 4,
+      {"f.webp", fixture("pictures/lossless.webp"), 6, 4,
        [](std::string& bytes) { PutLittle(bytes, 21, (kHuge - 1) | (kHuge - 1) << 14, 4); }},
-      {"g.webp", fixture("extended.webp"), 6, 4,
+      {"g.webp", fixture("pictures/extended.webp"), 6, 4,
        [](std::string& bytes) {
          PutLittle(bytes, 24, kHuge - 1, 3);
          PutLittle(bytes, 27, kHuge - 1, 3);
@@ -243,11 +238,11 @@ TEST_F(ThreadedCreativeMediaTest, APictureTooLargeIsRefusedFromItsHeaderBeforeIt
     EXPECT_FALSE(pictures.Decode(folder.Write(fmt::format("cut_{}", given.name), given.bytes.substr(0, 20))));
   }
 
-  // A first frame that cannot be decoded, after which the decoder finds a frame of 20617 by 18254 pixels.
-  const std::string laterFrame = fixture("../../fuzz/corpus/pictures/later-frame.gif").substr(1);
-  LargestBlock::TakeLargest();
-  EXPECT_FALSE(pictures.Decode(folder.Write("later.gif", laterFrame)));
-  EXPECT_LT(LargestBlock::TakeLargest(), size_t{1} << 20);
+  // GIF is not read at all, not even a whole one; its decoder frees memory it never took on this one.
+  EXPECT_FALSE(pictures.Decode(folder.Write("a.gif", fixture("pictures/dot.gif"))));
+  // The fuzz input's first byte picks its kind.
+  EXPECT_FALSE(
+      pictures.Decode(folder.Write("b.gif", fixture("../fuzz/corpus/pictures/bad-free.gif").substr(1))));
 }
 
 TEST_F(ThreadedCreativeMediaTest, PicturesAreReadAsTheKindTheirNameSays) {

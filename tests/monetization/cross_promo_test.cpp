@@ -24,12 +24,12 @@ constexpr char kUpdate[] = "/api/camp/update";
 constexpr char kStorePage[] = "https://play.google.com/store/apps/details?id=org.marigold.seaside";
 
 TEST(CrossPromoNamesTest, OnlyPlainPictureAndVideoNamesAndWebAddressesPass) {
-  for (const char* name : {"promo_icon.png", "A-1.JPEG", "clip.mp4", "x.webm", "b.gif"}) {
+  for (const char* name : {"promo_icon.png", "A-1.JPEG", "clip.mp4", "x.webm", "b.webp"}) {
     EXPECT_TRUE(creative::IsSafeName(name)) << name;
   }
-  for (const char* name :
-       {"", "data.dat", "ads_inhouse_data.dat", "../icon.png", "sub/icon.png", "/tmp/a.png", ".png",
-        ".hidden.png", "-rf.png", "icon.png.tmp", "a\\b.png", "prefs.json", "ic on.png", "\xc3\xa9.png"}) {
+  for (const char* name : {"", "data.dat", "ads_inhouse_data.dat", "../icon.png", "sub/icon.png",
+                           "/tmp/a.png", ".png", ".hidden.png", "-rf.png", "icon.png.tmp", "a\\b.png",
+                           "prefs.json", "ic on.png", "\xc3\xa9.png", "b.gif"}) {
     EXPECT_FALSE(creative::IsSafeName(name)) << name;
   }
   EXPECT_TRUE(creative::IsPictureName("a.png"));

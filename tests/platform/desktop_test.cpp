@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <thread>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/image.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/renderer.h"
+#include "platform/desktop/sdl_block_cap.h"
 #include "platform/desktop/system_fonts.h"
 #include "tests/support/stage_test.h"
 
@@ -32,6 +34,29 @@ TEST(SystemFonts, GlyphsSitOnTheBaselineInTheMiddleOfTheirOutline) {
     EXPECT_NEAR(2 * glyph.left + glyph.width, fonts.Advance(FontWeight::SemiBold, character) * kSize, 2);
   }
   EXPECT_EQ(fonts.Rasterize(FontWeight::SemiBold, U' ', kSize, kOutline).width, 0);
+}
+
+TEST(ThreadedSdlBlockCapTest, RefusesLargerBlocksOnItsOwnThreadWhileItLasts) {
+  constexpr size_t kLargest = size_t{1} << 20;
+  const auto takes = [](size_t size) {
+    void* block = SDL_malloc(size);
+    SDL_free(block);
+    return block != nullptr;
+  };
+  {
+    const SdlBlockCap cap(kLargest);
+    EXPECT_TRUE(takes(kLargest));
+    EXPECT_FALSE(takes(kLargest + 1));
+    EXPECT_EQ(SDL_calloc(kLargest, 2), nullptr);
+    EXPECT_EQ(SDL_calloc(SIZE_MAX / 2, 4), nullptr);
+    void* block = SDL_malloc(16);
+    EXPECT_EQ(SDL_realloc(block, 2 * kLargest), nullptr);
+    SDL_free(block);
+    bool otherThread = false;
+    std::thread([&] { otherThread = takes(2 * kLargest); }).join();
+    EXPECT_TRUE(otherThread);
+  }
+  EXPECT_TRUE(takes(2 * kLargest));
 }
 
 TEST_F(DesktopTest, TheRendererBlendsAndFollowsAChangingTexture) {

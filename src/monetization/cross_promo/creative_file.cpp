@@ -15,7 +15,8 @@ namespace mg::creative {
 namespace {
 
 constexpr size_t kLongestName = 128;
-constexpr std::array<std::string_view, 5> kPictureEndings{".png", ".jpg", ".jpeg", ".webp", ".gif"};
+// No GIF: its decoder frees memory that it never took when some damaged files are read.
+constexpr std::array<std::string_view, 4> kPictureEndings{".png", ".jpg", ".jpeg", ".webp"};
 constexpr std::array<std::string_view, 5> kVideoEndings{".mp4", ".m4v", ".mov", ".webm", ".mkv"};
 
 bool EndsWithAny(std::string_view name, std::span<const std::string_view> endings) {

@@ -82,34 +82,6 @@ std::optional<Size> Jpeg(SDL_RWops* file) {
   return std::nullopt;
 }
 
-std::optional<Size> Gif(SDL_RWops* file) {
-  constexpr uint8_t kExtension = 0x21, kFrame = 0x2c;
-  constexpr uint8_t kHasColourTable = 0x80, kColourTableBits = 0x07;
-  // The signature, then the screen's width, height and layout.
-  std::array<uint8_t, 13> header{};
-  if (!Read(file, header.data(), header.size()) ||
-      (!Starts(header.data(), "GIF87a") && !Starts(header.data(), "GIF89a")))
-    return std::nullopt;
-  const Size screen{Little(&header[6], 2), Little(&header[8], 2)};
-  if ((header[10] & kHasColourTable) && !Skip(file, 3 << ((header[10] & kColourTableBits) + 1)))
-    return std::nullopt;
-  while (const std::optional<uint8_t> block = Byte(file)) {
-    if (*block == kFrame) {
-      // Left, top, width and height.
-      std::array<uint8_t, 8> frame{};
-      if (!Read(file, frame.data(), frame.size())) return std::nullopt;
-      return Size{std::max(screen.width, Little(&frame[4], 2)),
-                  std::max(screen.height, Little(&frame[6], 2))};
-    }
-    if (*block != kExtension || !Byte(file)) return std::nullopt;
-    // The extension's data, in blocks each led by its length, up to one of length 0.
-    for (std::optional<uint8_t> length = Byte(file); length != 0; length = Byte(file)) {
-      if (!length || !Skip(file, *length)) return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<Size> Webp(SDL_RWops* file) {
   constexpr size_t kChunk = 20;  // where the first chunk's data begins
   constexpr uint8_t kLosslessSignature = 0x2f;

@@ -19,8 +19,6 @@ struct Size {
 std::optional<Size> Png(SDL_RWops* file);
 // The first frame's header: the one that the decoder follows.
 std::optional<Size> Jpeg(SDL_RWops* file);
-// The larger of the picture's screen and of its first frame.
-std::optional<Size> Gif(SDL_RWops* file);
 std::optional<Size> Webp(SDL_RWops* file);
 
 }  // namespace mg::picture_header

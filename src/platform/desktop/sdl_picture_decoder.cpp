@@ -28,7 +28,6 @@ std::optional<Kind> KindOf(const std::string& path) {
   if (ending == ".png") return Kind{IMG_isPNG, picture_header::Png};
   if (ending == ".jpg" || ending == ".jpeg") return Kind{IMG_isJPG, picture_header::Jpeg};
   if (ending == ".webp") return Kind{IMG_isWEBP, picture_header::Webp};
-  if (ending == ".gif") return Kind{IMG_isGIF, picture_header::Gif};
   return std::nullopt;
 }
 
