@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -34,7 +35,7 @@ class SharedEvent {
   }
 
   void operator()(Args... args) const {
-    const std::shared_ptr<const List> list = list_.load();
+    const std::shared_ptr<const List> list = Current();
     for (const Entry& entry : *list) log::Guarded("an event handler", [&] { entry.handler(args...); });
   }
 
@@ -45,18 +46,21 @@ class SharedEvent {
   };
   using List = std::vector<Entry>;
 
+  std::shared_ptr<const List> Current() const {
+    const std::lock_guard lock(mutex_);
+    return list_;
+  }
+  // A raise under way keeps the list it began with.
   template <class Edit>
   void Change(Edit edit) {
-    std::shared_ptr<const List> seen = list_.load();
-    std::shared_ptr<const List> changed;
-    do {
-      auto copy = std::make_shared<List>(*seen);
-      edit(*copy);
-      changed = std::move(copy);
-    } while (!list_.compare_exchange_weak(seen, changed));
+    const std::lock_guard lock(mutex_);
+    auto changed = std::make_shared<List>(*list_);
+    edit(*changed);
+    list_ = std::move(changed);
   }
 
-  std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
+  mutable std::mutex mutex_;  // Held only to swap the list, never while a handler runs.
+  std::shared_ptr<const List> list_ = std::make_shared<const List>();
   std::atomic<int> nextKey_{0};
 };
 
