@@ -14,8 +14,8 @@
 #include "ui/energy/buy_energy_controller.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/ui_controller.h"
-#include "ui/tutorial/tutorial_relays.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/tutorial_relays.h"
 #include "ui/tutorial/tutorial_view.h"
 
 namespace mg {

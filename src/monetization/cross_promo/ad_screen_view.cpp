@@ -81,10 +81,11 @@ AdIconTile BuildAdIconTile(Node& parent, std::string name, Text caption, Vec2 si
   Button& tile = theme::MakeButton(theme::Card(holder, "Tile", size));
   auto& picture = tile.node().AddChild("Picture").Fill({16, 14, 16, 62}).Add<CreativePicture>();
   theme::Write(tile.node(), std::move(caption), theme::kCaption).node().Bottom(40, 20, 8);
-  // The tag is as wide as its word, which is longer in some languages than in others.
+  // The tag is as wide as its word, which is longer in some languages than in others, and keeps within the
+  // tile on the right, where it may meet the edge of the screen.
   Node& tag =
       theme::Card(tile.node(), "AdTag", {0, 36}, "pill_dark").Anchor(anchor::kTopRight).Pivot({1, 0.5f});
-  tag.At(17, 6);
+  tag.At(-8, 6);
   auto& row = tag.Add<LinearLayout>(Axis::Horizontal);
   row.fitsContent = true;
   row.padding = {12, 0, 12, 0};
