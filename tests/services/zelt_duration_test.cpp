@@ -45,7 +45,12 @@ TEST_F(ZeltDurationTest, AFileThatIsNoObjectOfSecondsLeavesTheCounterAsItWas) {
     SetFile(text);
     counter.LoadDataFromFile();
     EXPECT_EQ(counter.GetDuration("two"), 2);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("ZeltDuration GetDataFromFile: ")));
+    const std::vector<std::string> errors = TakeErrors();
+    if (*text == '\0') {
+      EXPECT_THAT(errors, testing::IsEmpty()) << "an empty file is no fault";
+    } else {
+      EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("ZeltDuration GetDataFromFile: ")));
+    }
   }
 }
 
