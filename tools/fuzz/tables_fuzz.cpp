@@ -241,7 +241,7 @@ class ValueChange {
       value = isNumber || texts_.empty() ? std::to_string(TellingNumber()) : *texts_[Pick(texts_.size())];
     } else if (value.is_array() && !value.empty()) {
       const size_t entry = Pick(value.size());
-      if (Pick(2) == 0) {
+      if (Pick(3) == 0) {
         value.erase(entry);
       } else {
         const nlohmann::json repeated = value[entry];
@@ -265,22 +265,14 @@ class ValueChange {
 
   size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
 
+  // Mostly within the tables' bounds, where the game plays; now and then beyond them, where it must refuse.
   long long TellingNumber() {
-    constexpr long long kTelling[] = {0,
-                                      1,
-                                      -1,
-                                      2,
-                                      7,
-                                      100,
-                                      kMostOfOneItem,
-                                      kMostOfOneItem + 1,
-                                      kMostOfACurrency,
-                                      kMostOfACurrency + 1,
-                                      100000000,
-                                      INT_MAX,
-                                      INT_MIN};
-    if (Pick(4) == 0) return std::uniform_int_distribution<long long>(-1000, 1000)(random_);
-    return kTelling[Pick(std::size(kTelling))];
+    constexpr long long kWithin[] = {0, 1, 2, 7, 100, kMostEntries, kMostOfOneItem, kMostOfACurrency};
+    constexpr long long kBeyond[] = {-1,     kMostOfOneItem + 1, kMostOfACurrency + 1, 100000000, INT_MAX,
+                                     INT_MIN};
+    if (Pick(4) == 0) return kBeyond[Pick(std::size(kBeyond))];
+    if (Pick(3) == 0) return std::uniform_int_distribution<long long>(0, 1000)(random_);
+    return kWithin[Pick(std::size(kWithin))];
   }
 
   std::minstd_rand random_;
