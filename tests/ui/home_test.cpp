@@ -235,7 +235,8 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
   EXPECT_EQ(AdsController::Instance()->currentDoneLevelCount, 0) << "only single rewards are counted";
 }
 
-// For the interstitials' conditions, the ads count each order served and each level-up with single rewards.
+// For the interstitials' conditions, the ads count each order served, each way home from the board and each
+// level-up with single rewards.
 TEST_F(HomeJourney, TheServeAndTheSingleLevelUpAreCountedForTheAds) {
   save.Level = 5;
   save.DoneTasks = {"0_1_9", "0_5_2"};
@@ -245,18 +246,22 @@ TEST_F(HomeJourney, TheServeAndTheSingleLevelUpAreCountedForTheAds) {
   OpenHome();
   const AdsController& ads = *AdsController::Instance();
 
+  // The board's way home counts as a serve does.
+  GoTo(scene::kMerge, "Play");
+  GoTo(scene::kDecoration, "Home");
+  EXPECT_EQ(ads.currentToMapCount, 1);
   GoTo(scene::kMerge, "Play");
   WaitFor("Serve");
   Tap("Serve");
   RunFor(kFlights);
-  EXPECT_EQ(ads.currentToMapCount, 1);
+  EXPECT_EQ(ads.currentToMapCount, 2);
   Tap("Level");
   WaitFor("LevelUp");
   Tap("LevelUp");
   RunUntil([] { return HasLoaded(scene::kDecoration); });
   EXPECT_EQ(Data().Level(), 6);
   EXPECT_EQ(ads.currentDoneLevelCount, 1);
-  EXPECT_EQ(ads.currentToMapCount, 1);
+  EXPECT_EQ(ads.currentToMapCount, 2);
 }
 
 struct FurnitureCase {

@@ -140,7 +140,10 @@ void GamePlayState::OnClickTaskBtn() {
 
 void GamePlayState::OnClickMenuBtn() {
   SceneController::Instance()->LoadScene(scene::kDecoration, true, true);
-  if (auto ads = AdsController::Instance()) ads->ShowInterside();
+  if (auto ads = AdsController::Instance()) {
+    ++ads->currentToMapCount;
+    ads->ShowInterside();
+  }
   Broadcast(Msg::OnBackToMergeScene);
 }
 
