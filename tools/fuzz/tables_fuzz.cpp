@@ -238,7 +238,7 @@ class ValueChange {
     } else if (value.is_string()) {
       const std::string text = value.get<std::string>();
       const bool isNumber = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
-      value = isNumber || texts_.empty() ? std::to_string(TellingNumber()) : *texts_[Pick(texts_.size())];
+      value = isNumber ? std::to_string(TellingNumber()) : AnotherText(text);
     } else if (value.is_array() && !value.empty()) {
       const size_t entry = Pick(value.size());
       if (Pick(3) == 0) {
@@ -263,6 +263,17 @@ class ValueChange {
 
   static constexpr int kDeepest = 16;
 
+  // Mostly one of the same kind, an item id for an item id, so that the table still names what it may.
+  std::string AnotherText(const std::string& text) {
+    const bool isItem = ItemId::TryParse(text).has_value();
+    std::string other = *texts_[Pick(texts_.size())];
+    for (int attempt = 0; attempt < kAttempts && ItemId::TryParse(other).has_value() != isItem; ++attempt)
+      other = *texts_[Pick(texts_.size())];
+    return other;
+  }
+
+  static constexpr int kAttempts = 8;
+
   size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
 
   // Mostly within the tables' bounds, where the game plays; now and then beyond them, where it must refuse.
@@ -282,11 +293,13 @@ class ValueChange {
 
 }  // namespace
 
-// The fuzzer's own byte changes, where the fuzzer is linked.
+// Now and then the fuzzer's own byte changes, which mostly make a text that is no table, where the fuzzer is
+// linked. Their offspring are no tables either, so they are kept rare.
+constexpr unsigned kByteChangeEvery = 16;
 extern "C" __attribute__((weak)) size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  if (size > 1 && seed % 4 != 0) {
+  if (size > 1 && seed % kByteChangeEvery != 0) {
     try {
       nlohmann::json table = nlohmann::json::parse(data + 1, data + size);
       if (ValueChange(seed).Apply(table)) {
