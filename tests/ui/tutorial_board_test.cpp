@@ -14,8 +14,8 @@
 #include "ui/energy/buy_energy_controller.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/ui_controller.h"
-#include "ui/tutorial/tutorial_relays.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/tutorial_relays.h"
 #include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
@@ -78,6 +78,9 @@ class FirstBoardTutorialTest : public GameTest {
       }
       case 7:
         WaitFor("TapHere");
+        // The button comes with the card's last need and takes its place beside the rewards a frame later.
+        RunFor(kBeat);
+        EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("Serve").WorldRect().Centre()));
         return Tap("TapHere");
     }
   }
@@ -300,6 +303,38 @@ TEST_F(BoardTest, AStepAboutAPopupRaisesItOverTheShade) {
   RunFor(kBeat);
   EXPECT_FALSE(tutorial);
   if (IsShown("ChainPopup")) EXPECT_EQ(popup.Sorting(), order);
+}
+
+// The rewards wait in the queue's corner, under the order cards where the top box rests: the steps that
+// talk about them and point at them leave them in view.
+TEST_F(BoardTest, TheQueueTutorialLeavesTheQueueInView) {
+  save.Level = 3;
+  Put("0_0", "10_1_1");
+  save.ListItemInQueue = {NewItem("4_1_1"), NewItem("4_1_1")};
+  OpenBoard();
+  // Each tap takes the button away and puts up the next reward's.
+  const auto queue = [] { return Board().goInQueue->WorldRect(); };
+  const auto coversQueue = [&] {
+    for (const char* box : {"TopDialog/Box", "Dialog/Box"}) {
+      if (IsShown(box) && Find(box).WorldRect().Overlaps(queue())) return true;
+    }
+    return false;
+  };
+  WaitFor("Continue");
+  RunFor(kBeat);
+  ASSERT_TRUE(Board().goInQueue);
+  EXPECT_FALSE(coversQueue()) << "the line about the corner";
+  Tap("Continue");
+  for (int reward = 0; reward < 2; ++reward) {
+    WaitFor("TapHere");
+    RunFor(kBeat);
+    ASSERT_TRUE(Board().goInQueue) << reward;
+    EXPECT_TRUE(Find("TapHere").WorldRect().Contains(queue().Centre())) << reward;
+    EXPECT_FALSE(coversQueue()) << reward;
+    Tap("TapHere");
+    RunFor(kBeat);
+  }
+  EXPECT_TRUE(Data().GetGameData().ListItemInQueue.empty()) << "both are on the board";
 }
 
 class EnergyRelayTest : public BoardTest {};
