@@ -249,7 +249,8 @@ TEST_F(StoreTutorialTest, TheTopBoxLeavesTheTopBarTheOrdersButtonAndTheCustomers
   EXPECT_LE(box.WorldRect().max.y, Board().itemHoldersContain->WorldRect().min.y) << "nor the board";
 }
 
-// A hand that points at something low on the screen comes from above, so that all of it is in view.
+// A hand that points at something low on the screen comes from above, so that all of it is in view: neither
+// off the bottom edge nor under the box there.
 TEST_F(BoardTest, ATutorialHandStaysOnTheScreen) {
   Put("0_0", "10_1_1");
   OpenBoard();
@@ -258,15 +259,19 @@ TEST_F(BoardTest, ATutorialHandStaysOnTheScreen) {
         return TutorialScript(parent, "Point")
             .Press({speaker::kNana, "tut_store_drag"},
                    []() -> Node* { return &Board().GetItemHolder(Point(4, 0))->node(); }, {})
+            .Press({speaker::kNana, "tut_store_drag"},
+                   []() -> Node* { return &Board().GetItemHolder(Point(4, 6))->node(); }, {})
             .Press({speaker::kNana, "tut_store_drag"}, []() -> Node* { return Board().BtnInventory.Get(); },
                    {})
             .End();
       },
       stage().ActiveScene());
-  const float bottom = stage().ActiveScene().WorldRect().max.y;
-  for (const bool low : {false, true}) {
+  const float screen = stage().ActiveScene().WorldRect().max.y;
+  // The cell in the board's bottom row lies just above the box; the storage button lies under it.
+  for (const auto& [low, aboveBox] : {std::pair{false, true}, {true, true}, {true, false}}) {
     WaitFor("TapHere");
     RunFor(kBeat);
+    const float bottom = aboveBox ? Find("Dialog/Box").WorldRect().min.y : screen;
     const Node& hand = *Find("TapHere").Find("Hand");
     const bool fromAbove = hand.scale.y < 0;
     EXPECT_EQ(fromAbove, low);

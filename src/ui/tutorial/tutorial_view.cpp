@@ -152,13 +152,16 @@ class TargetFocus : public Component {
     }
     PointHand(rect);
   }
-  // The hand comes from below, unless it would hang off the bottom of the screen: then it points down from
-  // above.
+  // The hand comes from below, unless it would hang off the bottom of the screen or lie under the step's box
+  // there: then it points down from above.
   void PointHand(const Rect& target) {
     Node* hand = tap->Find("Hand");
     const TutorialRoot* root = TutorialRoot::Of(node());
     if (!hand || !root) return;
-    const bool fromAbove = target.Centre().y + kHandReach > root->node().WorldRect().max.y;
+    float floor = root->node().WorldRect().max.y;
+    const auto* say = node().Get<GreetingTutorialState>();
+    if (say && say->dialogType != dialog_type::kTop) floor -= kBoxGap + kBoxSize.y;
+    const bool fromAbove = target.Centre().y + kHandReach > floor;
     hand->At(kHandOffset.x, fromAbove ? -kHandOffset.y : kHandOffset.y);
     hand->scale = Vec2(1, fromAbove ? -1 : 1);
   }
