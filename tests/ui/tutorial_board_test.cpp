@@ -78,6 +78,9 @@ class FirstBoardTutorialTest : public GameTest {
       }
       case 7:
         WaitFor("TapHere");
+        // The button comes with the card's last need and takes its place beside the rewards a frame later.
+        RunFor(kBeat);
+        EXPECT_TRUE(Find("TapHere").WorldRect().Contains(Find("Serve").WorldRect().Centre()));
         return Tap("TapHere");
     }
   }
@@ -246,7 +249,8 @@ TEST_F(StoreTutorialTest, TheTopBoxLeavesTheTopBarTheOrdersButtonAndTheCustomers
   EXPECT_LE(box.WorldRect().max.y, Board().itemHoldersContain->WorldRect().min.y) << "nor the board";
 }
 
-// A hand that points at something low on the screen comes from above, so that all of it is in view.
+// A hand that points at something low on the screen comes from above, so that all of it is in view: neither
+// off the bottom edge nor under the box there.
 TEST_F(BoardTest, ATutorialHandStaysOnTheScreen) {
   Put("0_0", "10_1_1");
   OpenBoard();
@@ -255,15 +259,19 @@ TEST_F(BoardTest, ATutorialHandStaysOnTheScreen) {
         return TutorialScript(parent, "Point")
             .Press({speaker::kNana, "tut_store_drag"},
                    []() -> Node* { return &Board().GetItemHolder(Point(4, 0))->node(); }, {})
+            .Press({speaker::kNana, "tut_store_drag"},
+                   []() -> Node* { return &Board().GetItemHolder(Point(4, 6))->node(); }, {})
             .Press({speaker::kNana, "tut_store_drag"}, []() -> Node* { return Board().BtnInventory.Get(); },
                    {})
             .End();
       },
       stage().ActiveScene());
-  const float bottom = stage().ActiveScene().WorldRect().max.y;
-  for (const bool low : {false, true}) {
+  const float screen = stage().ActiveScene().WorldRect().max.y;
+  // The cell in the board's bottom row lies just above the box; the storage button lies under it.
+  for (const auto& [low, aboveBox] : {std::pair{false, true}, {true, true}, {true, false}}) {
     WaitFor("TapHere");
     RunFor(kBeat);
+    const float bottom = aboveBox ? Find("Dialog/Box").WorldRect().min.y : screen;
     const Node& hand = *Find("TapHere").Find("Hand");
     const bool fromAbove = hand.scale.y < 0;
     EXPECT_EQ(fromAbove, low);
@@ -300,6 +308,38 @@ TEST_F(BoardTest, AStepAboutAPopupRaisesItOverTheShade) {
   RunFor(kBeat);
   EXPECT_FALSE(tutorial);
   if (IsShown("ChainPopup")) EXPECT_EQ(popup.Sorting(), order);
+}
+
+// The rewards wait in the queue's corner, under the order cards where the top box rests: the steps that
+// talk about them and point at them leave them in view.
+TEST_F(BoardTest, TheQueueTutorialLeavesTheQueueInView) {
+  save.Level = 3;
+  Put("0_0", "10_1_1");
+  save.ListItemInQueue = {NewItem("4_1_1"), NewItem("4_1_1")};
+  OpenBoard();
+  // Each tap takes the button away and puts up the next reward's.
+  const auto queue = [] { return Board().goInQueue->WorldRect(); };
+  const auto coversQueue = [&] {
+    for (const char* box : {"TopDialog/Box", "Dialog/Box"}) {
+      if (IsShown(box) && Find(box).WorldRect().Overlaps(queue())) return true;
+    }
+    return false;
+  };
+  WaitFor("Continue");
+  RunFor(kBeat);
+  ASSERT_TRUE(Board().goInQueue);
+  EXPECT_FALSE(coversQueue()) << "the line about the corner";
+  Tap("Continue");
+  for (int reward = 0; reward < 2; ++reward) {
+    WaitFor("TapHere");
+    RunFor(kBeat);
+    ASSERT_TRUE(Board().goInQueue) << reward;
+    EXPECT_TRUE(Find("TapHere").WorldRect().Contains(queue().Centre())) << reward;
+    EXPECT_FALSE(coversQueue()) << reward;
+    Tap("TapHere");
+    RunFor(kBeat);
+  }
+  EXPECT_TRUE(Data().GetGameData().ListItemInQueue.empty()) << "both are on the board";
 }
 
 class EnergyRelayTest : public BoardTest {};

@@ -113,6 +113,7 @@ class TargetFocus : public Component {
   void OnEnable() override {
     // Until it is found, the step shows neither.
     for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(false);
+    placed_ = nullptr;
     StartRoutine(Place());
   }
 
@@ -131,23 +132,36 @@ class TargetFocus : public Component {
       if (auto* say = node().Get<GreetingTutorialState>()) say->OnClickChangeState();
       co_return;
     }
-    const Rect rect = found->WorldRect();
-    for (Node* marker : {frame.Get(), tap.Get()}) {
-      marker->SetActive(true).Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
-    }
-    PointHand(rect);
+    placed_ = *found;
+    for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(true);
+    FollowTarget();
     // In plain view, under the button that takes its tap, with what the line is about.
     Node* about = shown ? shown() : nullptr;
     if (about && about->IsShown()) lifted_.Lift(*about);
     if (!about || !found->IsInside(*about)) lifted_.Lift(*found);
   }
-  // The hand comes from below, unless it would hang off the bottom of the screen: then it points down from
-  // above.
+  // What was found may still move as the step waits: a button shown this frame is laid out beside its
+  // neighbours only later, and a card glides to the front of its row.
+  void Update() override {
+    if (placed_ && placed_->IsShown()) FollowTarget();
+  }
+  void FollowTarget() {
+    const Rect rect = placed_->WorldRect();
+    for (Node* marker : {frame.Get(), tap.Get()}) {
+      marker->Sized(rect.Size() + kFocusPadding).SetWorldPosition(rect.Centre());
+    }
+    PointHand(rect);
+  }
+  // The hand comes from below, unless it would hang off the bottom of the screen or lie under the step's box
+  // there: then it points down from above.
   void PointHand(const Rect& target) {
     Node* hand = tap->Find("Hand");
     const TutorialRoot* root = TutorialRoot::Of(node());
     if (!hand || !root) return;
-    const bool fromAbove = target.Centre().y + kHandReach > root->node().WorldRect().max.y;
+    float floor = root->node().WorldRect().max.y;
+    const auto* say = node().Get<GreetingTutorialState>();
+    if (say && say->dialogType != dialog_type::kTop) floor -= kBoxGap + kBoxSize.y;
+    const bool fromAbove = target.Centre().y + kHandReach > floor;
     hand->At(kHandOffset.x, fromAbove ? -kHandOffset.y : kHandOffset.y);
     hand->scale = Vec2(1, fromAbove ? -1 : 1);
   }
@@ -155,6 +169,7 @@ class TargetFocus : public Component {
   void OnDestroy() override { lifted_.UnliftAll(); }
 
   LiftedObjects lifted_;
+  Ref<Node> placed_;
 };
 
 // Waits for its moment with the shade put away, so that the player can go on meanwhile; then brings the

@@ -396,10 +396,11 @@ Node& BuildCharacterTutorial(Node& parent) {
 Node& BuildQueueTutorial(Node& parent) {
   TutorialScript script(parent, "TutorialQueue");
   Node& self = script.root;
-  script.WaitUntil([&self] { return NoOtherTutorial(self); }).Say({kNanaHappy, "tut_queue_about", kTop});
+  // The queue waits beside the order cards, where the top box would lie over it: these lines go below.
+  script.WaitUntil([&self] { return NoOtherTutorial(self); }).Say({kNanaHappy, "tut_queue_about"});
   // Each tap takes out one of the rewards that wait; the steps go on by themselves once none is left.
   for (const char* line : {"tut_queue_take", "tut_queue_more", "tut_queue_more", "tut_queue_more"}) {
-    script.Press({kNana, line, kTop}, QueueButton, Relay(&QueueItemTutorial::OnClickQueueItem2));
+    script.Press({kNana, line}, QueueButton, Relay(&QueueItemTutorial::OnClickQueueItem2));
   }
   return script.Merge("4_1_1", {kPosyHappy, "tut_queue_merge", kTop})
       .Merge("4_1_2", {kNana, "tut_queue_merge_more", kTop})
