@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/core_services.h"
 #include "core/data/data_controller.h"
+#include "core/records/game_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
 #include "platform/sandbox/sandbox_analytics.h"
@@ -71,6 +73,19 @@ std::string_view Bytes(const uint8_t* data, size_t size) {
 void Fail(std::string_view what) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();
+}
+
+void CheckWalletAndBoards(const GameData& game) {
+  for (const Collectible& currency : game.collectibles) {
+    if (currency.amount < 0) Fail("a currency below zero");
+  }
+  for (const ItemList* board : {&game.IIDOnBoard, &game.IIDOnBoard1}) {
+    std::vector<bool> taken(Point::kCellCount);
+    for (const ItemPtr& item : *board) {
+      if (!item->Point.IsOnGrid() || taken[item->Point.ToArrayIndex()]) Fail("two items on one cell");
+      taken[item->Point.ToArrayIndex()] = true;
+    }
+  }
 }
 
 }  // namespace mg::fuzz

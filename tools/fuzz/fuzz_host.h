@@ -10,6 +10,10 @@
 
 #include "engine/host/host.h"
 
+namespace mg {
+struct GameData;
+}
+
 namespace mg::fuzz {
 
 // The run's data folder, removed when the run ends. TheHost works in it.
@@ -19,5 +23,7 @@ Host& TheHost();
 void BootCore();
 std::string_view Bytes(const uint8_t* data, size_t size);
 [[noreturn]] void Fail(std::string_view what);
+// Fails on a currency below zero, or on an item that is off its board or shares its cell with another.
+void CheckWalletAndBoards(const GameData& game);
 
 }  // namespace mg::fuzz

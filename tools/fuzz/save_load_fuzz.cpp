@@ -54,16 +54,7 @@ std::string CellName(Point point) { return std::to_string(point.X) + "_" + std::
 void CheckRecord(const GameData& game) {
   if (game.Level < 1) fuzz::Fail("a game below level 1");
   if (game.IIDOnBoard.empty()) fuzz::Fail("a game with nothing on its board");
-  for (const Collectible& currency : game.collectibles) {
-    if (currency.amount < 0) fuzz::Fail("a currency below zero");
-  }
-  for (const ItemList* board : {&game.IIDOnBoard, &game.IIDOnBoard1}) {
-    std::vector<bool> taken(Point::kCellCount);
-    for (const ItemPtr& item : *board) {
-      if (!item->Point.IsOnGrid() || taken[item->Point.ToArrayIndex()]) fuzz::Fail("two items on one cell");
-      taken[item->Point.ToArrayIndex()] = true;
-    }
-  }
+  fuzz::CheckWalletAndBoards(game);
 }
 
 // A player's touches, each of which may find nothing to touch: a tutorial or a popup may cover the board.

@@ -158,20 +158,6 @@ void FinishLevelTasks() {
   }
 }
 
-void CheckRecord() {
-  const GameData& game = Data().GetGameData();
-  for (const Collectible& currency : game.collectibles) {
-    if (currency.amount < 0) fuzz::Fail("a currency below zero");
-  }
-  for (const ItemList* board : {&game.IIDOnBoard, &game.IIDOnBoard1}) {
-    std::vector<bool> taken(Point::kCellCount);
-    for (const ItemPtr& item : *board) {
-      if (!item->Point.IsOnGrid() || taken[item->Point.ToArrayIndex()]) fuzz::Fail("an item with no cell");
-      taken[item->Point.ToArrayIndex()] = true;
-    }
-  }
-}
-
 void PlayAMinute(Driver& driver) {
   double played = 0;
   const auto wait = [&](double seconds) {
@@ -216,7 +202,7 @@ void Play(const RemoteTable& remote, std::string_view text) {
   } catch (const DriverError& error) {
     fuzz::Fail(error.what());
   }
-  CheckRecord();
+  fuzz::CheckWalletAndBoards(Data().GetGameData());
   const std::vector<std::string> errors = driver.Errors();
   for (const std::string& line : errors) std::fprintf(stderr, "logged: %s\n", line.c_str());
   if (!errors.empty()) fuzz::Fail("the play logged errors");

@@ -1,4 +1,5 @@
 #include "core/data/table_checks.h"
+#include "core/records/item_id.h"
 
 #include "engine/data/record.h"
 #include "services/firebase/table_text.h"
@@ -24,10 +25,6 @@ struct LevelRowNumber {
 template <class Wanted, class Present>
 bool HoldsAll(const Wanted& wanted, const Present& present) {
   return std::ranges::all_of(wanted, [&present](const auto& id) { return present.contains(id); });
-}
-
-bool IsCurrencyWord(std::string_view key) {
-  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
 }
 
 bool Within(int number, int least, int most) { return number >= least && number <= most; }

@@ -55,6 +55,10 @@ constexpr char kGem[] = "Gem";
 constexpr char kEnergy[] = "Energy";
 }  // namespace reward_key
 
+inline bool IsCurrencyWord(std::string_view key) {
+  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
+}
+
 struct ItemId {
   int chain = 0;
   int kind = 0;

@@ -1,4 +1,5 @@
 #include "core/rewards/pay_rewards.h"
+#include "core/records/item_id.h"
 
 #include <optional>
 
@@ -89,8 +90,7 @@ void Pay(const PaidReward& reward, const PayOptions& options) {
 }  // namespace
 
 bool IsKnownReward(const std::string& key) {
-  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy ||
-         Data().GetItemDataBase(key) != nullptr;
+  return IsCurrencyWord(key) || Data().GetItemDataBase(key) != nullptr;
 }
 
 std::vector<PaidReward> PayRewards(const RewardList& rewards, const PayOptions& options) {

@@ -1,4 +1,5 @@
 #include "services/api/gift_code.h"
+#include "core/records/item_id.h"
 
 #include <algorithm>
 #include <map>
@@ -18,10 +19,6 @@ struct ReplyCode {
   int code = 0;
   RECORD(code)
 };
-
-bool IsCurrencyWord(std::string_view key) {
-  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
-}
 
 // The gift is weighed whole, so that a key repeated over several entries pays no more than one entry may.
 bool CanPay(const RewardList& items) {

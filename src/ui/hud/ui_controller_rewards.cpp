@@ -5,6 +5,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
+#include "core/records/item_id.h"
 #include "core/records/number_text.h"
 #include "core/resource_helper.h"
 #include "core/rewards/pay_rewards.h"
@@ -45,10 +46,6 @@ void FlyToCounter(const std::string& id, const Node& from, Node* counter, bool s
 
 void ShowQueue() {
   if (auto board = GamePlayController::Instance()) board->InitInQueueItem();
-}
-
-bool IsCurrencyWord(const std::string& key) {
-  return key == reward_key::kCoin || key == reward_key::kGem || key == reward_key::kEnergy;
 }
 
 int ChainOf(Kind kind) {
