@@ -4,7 +4,6 @@
 #include "board/info_bar/item_offers.h"
 #include "board/item/item_controller.h"
 #include "board/item/item_rules.h"
-#include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
@@ -56,7 +55,6 @@ void CountOpenedBubble(const IngameItemData& item) {
 }
 
 void FreeItem(const ItemPtr& item) {
-  PlaySoundGamePlay(IsInBubble(*item) ? "sfx_bubble_break" : "sfx_cowebbed_break");
   item->ITEM_STATUS = ITEM_STATUS::NONE;
   IItem* live = LiveItem(item);
   if (!live) return;

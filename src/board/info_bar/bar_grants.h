@@ -23,7 +23,7 @@ void RecountOrders();
 
 // Counts the daily mission, and allows another bubble of the kinds that come one at a time.
 void CountOpenedBubble(const IngameItemData& item);
-// From its bubble or its cobweb.
+// From its bubble or its cobweb, without a sound: the bubble's breaking sound is for one that runs out.
 void FreeItem(const ItemPtr& item);
 // Takes the gift off the board, pays what it held, saves and shows the reward.
 void OnEarnLuckyGift(const ItemPtr& gift, const LuckyGiftOdds& odds);

@@ -88,6 +88,7 @@ void InfoDetailController::OnBtnUnlockClick() {
     if (IsLuckyGiftBubble(*item)) return OnEarnLuckyGift(item, kGemGiftOdds);
     Data().RemoveListBubbleID(item->ID);
   } else {
+    PlaySoundGamePlay("sfx_cowebbed_break");
     ReportGems(UnlockCost, "gem_spend_coweb_break");
   }
   FreeItem(item);
@@ -114,7 +115,6 @@ void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
   const int price = Cost;
   if (!SpendGems(price)) return;
   HideActions();
-  PlaySoundGamePlay("sfx_activate_timeskip");
   SkipWaits(*live);
   RecountOrders();
   ReportGems(price, "gem_spend_speedUp");

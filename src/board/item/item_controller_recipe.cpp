@@ -1,7 +1,6 @@
 #include "board/effects/item_ty8_effect_controller.h"
 #include "board/grid/board_controller.h"
 #include "board/item/item_controller.h"
-#include "core/audio/audio_controller.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/lists.h"
 #include "core/resource_helper.h"
@@ -47,7 +46,6 @@ bool ItemController::CheckType8SlotIDs(const std::vector<std::string>& accepted,
 void ItemController::OnDropIntoItemType8(int slot) {
   IItem& container = *placeHolderParent->GetIItem();
   SlotsOf(*container.GetIngameItemData()).at(slot) = itemData->ID;
-  PlaySoundGamePlay("sfx_spawn_manual");
   container.CheckItemType8Slot();
   OnRemove();
 }
