@@ -1,7 +1,14 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/host/settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "monetization/ads/ads_controller.h"
+#include "monetization/ads/rewarded_video.h"
+#include "monetization/ads/video_button.h"
 #include "monetization/packs/purchase_button.h"
 #include "monetization/shop/shop_panel_controller.h"
 #include "tests/support/board_test.h"
@@ -12,6 +19,8 @@ namespace mg {
 namespace {
 
 using testing::Contains;
+
+constexpr int kVideoEnergy = BuyEnergyController::kVideoEnergy;
 
 class EnergyJourney : public BoardTest {
  protected:
@@ -36,6 +45,17 @@ class EnergyJourney : public BoardTest {
     Collect();
   }
   static bool IsOpen() { return BuyEnergyController::Instance() != nullptr; }
+  static const VideoButton& Video() { return *BuyEnergyController::Instance()->watchAdsBtn; }
+  // How often "ads_show" has been sent for that source.
+  int ShowsOf(const std::string& source) const {
+    int shows = 0;
+    std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+      const auto event = nlohmann::json::parse(line);
+      shows += event.value("event", "") == "ads_show" && event.at("parameters").value("source", "") == source;
+    }
+    return shows;
+  }
   void RestartOnBoard() {
     Restart();
     EnterBoard();
@@ -165,16 +185,40 @@ TEST_F(EnergyJourney, APackBoughtInThePopupClosesItAndLeadsNowhere) {
   EXPECT_FALSE(IsShown("StarterPackPanel"));
 }
 
-TEST_F(EnergyJourney, TheVideosCoolDownReadsInHoursMinutesAndSeconds) {
+// A loaded video is offered whatever the views left and the cool-down. Without one, the wait counts the
+// cool-down down in hours, minutes and seconds, and a little after its end the offer is set up again.
+TEST_F(EnergyJourney, ALoadedVideoIsOfferedThroughTheCoolDownAndWithoutOneTheWaitCountsIt) {
+  const std::string placement = "Ad_EnergyItem";
   OpenBoard();
+  AdsController& ads = *AdsController::Instance();
+  const int quota = ads.GetAdsSettingByName(placement).adsQuota;
+  for (int view = 0; view < quota; ++view) ads.OnWatchAdsCompleted(placement);
+  ASSERT_TRUE(ads.HasCooldown(placement));
+  RunUntil(IsVideoReady);
+  const int energy = Data().Energy();
   OpenEnergy();
+  EXPECT_EQ(Video().GetState(), VideoButton::State::Ready);
+  EXPECT_EQ(Video().viewsLeft->GetText(), fmt::format("0/{}", quota)) << "the views left are only shown";
   Tap("WatchVideo");
   WatchVideo();
   Collect();
+  EXPECT_EQ(Data().Energy(), energy + kVideoEnergy);
+
+  Settings::Overlay(R"({"sandbox": {"rewarded": "fail"}})");
   OpenEnergy();
-  const int left = AdsController::Instance()->GetAdsCooldownSecond("Ad_EnergyItem");
-  ASSERT_GT(left, 0);
+  const int left = ads.GetAdsCooldownSecond(placement);
+  EXPECT_EQ(Video().GetState(), VideoButton::State::CoolingDown);
   EXPECT_THAT(Texts(), Contains(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60)));
+  Settings::Overlay(R"({"sandbox": {"rewarded": ""}})");
+  RunUntil(IsVideoReady);
+  RunFrames(1);
+  EXPECT_EQ(Video().GetState(), VideoButton::State::Ready) << "a video that comes is offered at once";
+  const int shows = ShowsOf(placement);
+  Away(ads.GetAdsCooldownSecond(placement) + 1);
+  RunFor(0.9);
+  EXPECT_EQ(ShowsOf(placement), shows);
+  RunFor(1.5);
+  EXPECT_EQ(ShowsOf(placement), shows + 1) << "offered anew once the cool-down is over";
 }
 
 TEST_F(EnergyJourney, TheExchangeTakesFromOneGemToAllAtTwentyFiveCoinsEach) {

@@ -12,11 +12,12 @@ void VideoButton::SetCaption(Text caption) {
 }
 
 VideoButton::State VideoButton::GetState() const {
-  if (const auto ads = AdsController::Instance(); ads && !placement.empty()) {
-    if (heedsQuota && !showsQuotaOnly && ads->ViewsLeft(placement) == 0) return State::UsedUp;
-    if (heedsCooldown && ads->HasCooldown(placement)) return State::CoolingDown;
-  }
-  return IsVideoReady() ? State::Ready : State::NoVideo;
+  const Ref<AdsController> ads = placement.empty() ? nullptr : AdsController::Instance();
+  if (ads && heedsQuota && !showsQuotaOnly && ads->ViewsLeft(placement) == 0) return State::UsedUp;
+  const bool coolingDown = ads && ads->HasCooldown(placement);
+  if (heedsCooldown && coolingDown) return State::CoolingDown;
+  if (IsVideoReady()) return State::Ready;
+  return waitShowsCooldown && coolingDown ? State::CoolingDown : State::NoVideo;
 }
 
 void VideoButton::Refresh() {

@@ -20,6 +20,9 @@ class VideoButton : public Component {
   bool heedsQuota = true;       // Also whether the views left are shown.
   bool showsQuotaOnly = false;  // The views left are shown, but a used-up quota holds nothing back.
   bool heedsCooldown = true;
+  // Without heedsCooldown: a loaded video is offered whatever the cool-down, and while none is loaded the
+  // button counts down what is left of it.
+  bool waitShowsCooldown = false;
   bool cooldownShowsHours = false;  // "00:04:59" rather than "04:59"
   Ref<Button> button;
   Ref<Label> viewsLeft;  // Its parent is the tag on the button's corner.

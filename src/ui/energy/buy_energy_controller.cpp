@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "meta/missions/daily_missions_controller.h"
 #include "meta/rewards/reward_panel_controller.h"
+#include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
 #include "monetization/ads/video_button.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
@@ -24,6 +25,7 @@ namespace mg {
 namespace {
 
 constexpr int kEnergyMission = 6;
+constexpr double kAfterCountdown = 1.25;
 // Shows an energy icon in the reward popup; the energy itself is paid before.
 constexpr char kEnergyShown[] = "202_4_5";
 
@@ -48,7 +50,14 @@ void BuyEnergyController::Start() {
   cost = shop::EnergyGemPrice(Data().GetGameData().BuyEnergyByGem);
   txtGem->SetText("x" + std::to_string(cost));
   SetUpData();
+  if (!IsVideoReady()) StartRoutine(CountDown());
   PlaceMiniPack();
+}
+
+Routine BuyEnergyController::CountDown() {
+  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
+  co_await Seconds(kAfterCountdown);
+  SetUpData();
 }
 
 void BuyEnergyController::SetUpData() {

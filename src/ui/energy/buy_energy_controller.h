@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 
 namespace mg {
 
@@ -39,6 +40,8 @@ class BuyEnergyController : public Singleton<BuyEnergyController> {
  private:
   void Start() override;
   void PlaceMiniPack();
+  // Sets the video up again once the cool-down is over.
+  Routine CountDown();
 
   bool closing_ = false;
 };

@@ -66,6 +66,9 @@ BuyEnergyController& BuildBuyEnergyPopup(Node& parent) {
       BuildVideoButton(video, "WatchVideo", panel.adsName, Key("txt_video_watch"), kOfferButtonSize);
   watch.node().Anchor(anchor::kBottom).At(0, -80);
   watch.button->OnClick(panel, &BuyEnergyController::ClickWatchAd);
+  // A loaded video is offered whatever the views and the cool-down; without one, the cool-down is counted.
+  watch.heedsQuota = watch.heedsCooldown = false;
+  watch.showsQuotaOnly = watch.waitShowsCooldown = true;
   watch.cooldownShowsHours = true;
   panel.watchAdsBtn = watch;
 
