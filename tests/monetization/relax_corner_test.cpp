@@ -1,4 +1,5 @@
 #include "core/helpers/tool_helper.h"
+#include "engine/draw/image.h"
 #include "engine/host/settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
@@ -61,6 +62,27 @@ TEST_F(RelaxCornerJourney, AWatchedStepIsPaidWhenThePanelClosesDuringTheWait) {
   RunFor(0.5);
   EXPECT_EQ(Energy(), 50 + 15);
   EXPECT_EQ(Climbed(), 1);
+}
+
+// The next video may be loaded by the grant; the panel shows the wait until it is set up a moment later.
+TEST_F(RelaxCornerJourney, AStepPaidShowsTheWaitAndThePanelIsSetUpAMomentLater) {
+  OpenBoardAt(8);
+  Tap("Relax");
+  WaitFor("RelaxCorner/Watch", 30);
+  RelaxCornerController& panel = *FindObject<RelaxCornerController>();
+  const float climbedNone = panel.progressBar->fillAmount;
+  Tap("RelaxCorner/Watch");
+  WaitFor("TestAd/Continue");
+  Tap("TestAd/Continue");
+  RunUntil([] { return Climbed() == 1; });
+  ASSERT_TRUE(IsVideoReady());
+  EXPECT_FALSE(panel.watchAdsBtn->IsActive());
+  EXPECT_TRUE(panel.waitBtn->IsActive());
+  RunFor(0.1);
+  EXPECT_EQ(panel.progressBar->fillAmount, climbedNone) << "not yet set up again";
+  RunFor(0.1);
+  EXPECT_TRUE(panel.watchAdsBtn->IsActive());
+  EXPECT_GT(panel.progressBar->fillAmount, climbedNone);
 }
 
 TEST_F(RelaxCornerJourney, BeyondTheLastStepNothingIsPaid) {

@@ -22,6 +22,8 @@ namespace {
 constexpr float kStepsBehind = 1.5f;
 // The buttons follow the video's readiness at the eighth second and every seventh after it.
 constexpr int kFirstVideoCheck = 8, kVideoCheckEvery = 7;
+// From the grant of a step to the panel's new set-up.
+constexpr double kBeforeInit = 0.15;
 
 struct Ladder {
   std::vector<Pack> packs;
@@ -118,8 +120,15 @@ Routine RelaxCornerController::CountCooldown() {
 }
 
 void RelaxCornerController::ClickWatchAd() {
-  ShowRewardedVideo(
-      {.placement = adsName, .grant = OnEarnReward, .afterwards = BoundTo(*this, [this] { Init(); })});
+  auto afterwards = BoundTo(*this, [this] { AfterStepPaid(); });
+  ShowRewardedVideo({.placement = adsName, .grant = OnEarnReward, .afterwards = std::move(afterwards)});
+}
+
+void RelaxCornerController::AfterStepPaid() {
+  // The video is used up: the panel waits until it is set up again.
+  watchAdsBtn->SetActive(false);
+  waitBtn->SetActive(true);
+  After(Seconds(kBeforeInit), [this] { Init(); });
 }
 
 void RelaxCornerController::OnClickClose() { theme::ClosePopup(node()); }

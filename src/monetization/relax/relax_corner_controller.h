@@ -42,6 +42,7 @@ class RelaxCornerController : public Component {
   void Start() override;
   void ShowProgress();
   void PlaceMiniPack();
+  void AfterStepPaid();
   Routine FollowVideo();
   Routine CountCooldown();
 
