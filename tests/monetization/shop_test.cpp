@@ -573,16 +573,24 @@ TEST_F(ShopJourney, AnItemOfferPaysOnlyEnergyItemsAtTheirWorthAndQueuesTheRest) 
   EXPECT_EQ(Data().Gem(), before.gems - 2);
 }
 
+// A video slot of the gifts and the video offer of the items.
 TEST_F(ShopJourney, AVideoSlotIsSetUpAgainWhenItsCoolDownEnds) {
+  const struct {
+    const char* cell;
+    const char* placement;
+  } slots[] = {{"Ad_ShopCoin", "Ad_ShopCoin"}, {"Slot0", "Ad_ShopItem"}};
   OpenBoard();
   OpenShop();
-  TapInShop("Ad_ShopCoin", "Watch");
-  WatchVideo();
-  Collect();
-  const int shows = ShowsOf("Ad_ShopCoin");
-  Away(AdsController::Instance()->GetAdsCooldownSecond("Ad_ShopCoin") + 1);
-  RunFor(3);
-  EXPECT_EQ(ShowsOf("Ad_ShopCoin"), shows + 1) << "offered anew";
+  for (const auto& [cell, placement] : slots) {
+    TapInShop(cell, "Watch");
+    WatchVideo();
+    Collect();
+    ASSERT_TRUE(AdsController::Instance()->HasCooldown(placement)) << placement;
+    const int shows = ShowsOf(placement);
+    Away(AdsController::Instance()->GetAdsCooldownSecond(placement) + 1);
+    RunFor(3);
+    EXPECT_EQ(ShowsOf(placement), shows + 1) << placement << " is offered anew";
+  }
 }
 
 // The app is away across midnight with the shop open: on its return the countdown stands at zero and the
@@ -596,7 +604,9 @@ TEST_F(ShopJourney, AShopOpenAcrossMidnightRenewsItsVideoSlotsAndItsCountdownSta
   Collect();
   ASSERT_GT(AdsController::Instance()->GetAdsCooldownSecond("Ad_ShopGem"), 40 * 60);
   Away(40 * 60);
-  RunFor(2);
+  RunFor(1);
+  EXPECT_TRUE(AdsController::Instance()->HasCooldown("Ad_ShopGem")) << "renewed a moment after midnight";
+  RunFor(0.5);
   EXPECT_FALSE(AdsController::Instance()->HasCooldown("Ad_ShopGem"));
   EXPECT_EQ(Shop().txtDailyCountdown->GetText(), "00:00:00");
   RunFor(3);

@@ -63,7 +63,10 @@ void GemCoinShopElement::ClickWatchAd() {
                      .afterwards = BoundTo(*this, [this] { SetUpData(); })});
 }
 
-void GemCoinShopElement::OnMidnight() {
+void GemCoinShopElement::OnMidnight() { StartRoutine(RenewAtMidnight()); }
+
+Routine GemCoinShopElement::RenewAtMidnight() {
+  co_await Seconds(kAfterCountdown);
   AdsController::Instance()->ResetAdsCoolDown(adsName);
   RewardValueReset(adsName, rewardValueMin, rewardValueMax);
   SetUpData();

@@ -34,6 +34,8 @@ class GemCoinShopElement : public Component {
   void Start() override;
   // Sets the slot up again once its cool-down is over.
   Routine AdsCountDown();
+  // Ends the cool-down and draws a new amount, a moment after midnight.
+  Routine RenewAtMidnight();
 
   RoutineHandle countdown_;
 };

@@ -64,14 +64,24 @@ void ItemFreebiesElement::SetUpData() {
     }
     videoBtn->SetCaption(Key("txt_video_watch"));
     videoBtn->Refresh();
-    if (videoBtn->GetState() == VideoButton::State::Ready)
-      Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
+    const VideoButton::State state = videoBtn->GetState();
+    if (state == VideoButton::State::Ready) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
+    if (state == VideoButton::State::CoolingDown && !countdown_.IsRunning())
+      countdown_ = StartRoutine(CountDown());
     return;
   }
   Button& button = currency == shop::Payment::Gems ? *gemBtn : *coinBtn;
   button.node().SetActive(true);
   button.SetInteractable(left > 0);
   button.label->SetText(std::to_string(itemData->Price(currency == shop::Payment::Gems ? "Gem" : "Coin")));
+}
+
+// In the cool-down's last second its whole seconds left read 0 while it still runs, and the set-up would
+// start the countdown again at once; so the countdown always waits a second first.
+Routine ItemFreebiesElement::CountDown() {
+  do co_await RealSeconds(1);
+  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0);
+  SetUpData();
 }
 
 void ItemFreebiesElement::ShowReward(int slot, const ShopItemConfig& offer) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "monetization/shop/shop_rules.h"
 
 namespace mg {
@@ -41,6 +42,10 @@ class ItemFreebiesElement : public Component {
  private:
   // Gives the item once and counts it against the limit; it needs no slot on screen.
   static void ShowReward(int slot, const ShopItemConfig& offer);
+  // Sets the video slot up again once its cool-down is over.
+  Routine CountDown();
+
+  RoutineHandle countdown_;
 };
 
 }  // namespace mg
