@@ -235,33 +235,38 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
   EXPECT_EQ(AdsController::Instance()->currentDoneLevelCount, 0) << "only single rewards are counted";
 }
 
-// For the interstitials' conditions, the ads count each order served, each way home from the board and each
-// level-up with single rewards.
+// For the interstitials' conditions, the ads count each order served, each way home from the board, each
+// visit to the renovation menu and each level-up with single rewards.
 TEST_F(HomeJourney, TheServeAndTheSingleLevelUpAreCountedForTheAds) {
   save.Level = 5;
-  save.DoneTasks = {"0_1_9", "0_5_2"};
+  save.DoneTasks = {"0_1_9", "0_2_1", "0_5_2"};
   save.CurrentTasks = {"0_5_1"};
   save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
   AddFurnitureOf(5);
   OpenHome();
   const AdsController& ads = *AdsController::Instance();
 
-  // The board's way home counts as a serve does.
+  // The visit to the renovation menu and the board's way home count as a serve does.
+  Tap("Decorate");
+  RunFor(kSettle);
+  EXPECT_EQ(ads.currentToMapCount, 1);
+  Tap("Back");
+  RunFor(kSettle);
   GoTo(scene::kMerge, "Play");
   GoTo(scene::kDecoration, "Home");
-  EXPECT_EQ(ads.currentToMapCount, 1);
+  EXPECT_EQ(ads.currentToMapCount, 2);
   GoTo(scene::kMerge, "Play");
   WaitFor("Serve");
   Tap("Serve");
   RunFor(kFlights);
-  EXPECT_EQ(ads.currentToMapCount, 2);
+  EXPECT_EQ(ads.currentToMapCount, 3);
   Tap("Level");
   WaitFor("LevelUp");
   Tap("LevelUp");
   RunUntil([] { return HasLoaded(scene::kDecoration); });
   EXPECT_EQ(Data().Level(), 6);
   EXPECT_EQ(ads.currentDoneLevelCount, 1);
-  EXPECT_EQ(ads.currentToMapCount, 2);
+  EXPECT_EQ(ads.currentToMapCount, 3);
 }
 
 struct FurnitureCase {

@@ -13,8 +13,8 @@ class AdsController : public Singleton<AdsController> {
  public:
   Ref<AppLovinAdsController> appLovinAdsController;
   int timeShowAds = 150;  // game seconds between interstitials
-  // Orders served and ways home from the board, and level-ups taken with single rewards, counted for the
-  // interstitial conditions. Nothing shows by them.
+  // Orders served, ways home from the board and visits to the renovation menu, and level-ups taken with
+  // single rewards, counted for the interstitial conditions. Nothing shows by them.
   int currentToMapCount = 0;
   int currentDoneLevelCount = 0;
 

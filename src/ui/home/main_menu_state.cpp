@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "meta/level/panel_level_controller.h"
 #include "meta/missions/daily_missions_controller.h"
+#include "monetization/ads/ads_controller.h"
 #include "monetization/pack_offers/starter_pack_icon.h"
 #include "platform/analytics.h"
 #include "services/api/api_controller.h"
@@ -151,6 +152,7 @@ void MainMenuState::OnClickStartBtn() {
 }
 
 void MainMenuState::OnClickDecorationBtn() {
+  if (const auto ads = AdsController::Instance()) ++ads->currentToMapCount;
   if (StateMachine* machine = Machine()) machine->ChangeState(kDecorationState);
   LogButtonEvent("BTN_DECOR");
 }
