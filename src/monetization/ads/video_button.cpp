@@ -14,10 +14,9 @@ void VideoButton::SetCaption(Text caption) {
 VideoButton::State VideoButton::GetState() const {
   const Ref<AdsController> ads = placement.empty() ? nullptr : AdsController::Instance();
   if (ads && heedsQuota && !showsQuotaOnly && ads->ViewsLeft(placement) == 0) return State::UsedUp;
-  const bool coolingDown = ads && ads->HasCooldown(placement);
-  if (heedsCooldown && coolingDown) return State::CoolingDown;
+  if (ads && heedsCooldown && ads->HasCooldown(placement)) return State::CoolingDown;
   if (IsVideoReady()) return State::Ready;
-  return waitShowsCooldown && coolingDown ? State::CoolingDown : State::NoVideo;
+  return ads && waitShowsCooldown && ads->HasCooldown(placement) ? State::CoolingDown : State::NoVideo;
 }
 
 void VideoButton::Refresh() {
