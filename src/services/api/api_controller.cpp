@@ -46,9 +46,12 @@ Routine APIController::Redeem(std::string code, std::function<void(const Pack&)>
   }
 
   const GiftCodeRequest question{"", Host::Current().Device().id, PlatformNumber(), std::move(code)};
+  // Waited for however late it comes: the server counts the code as it answers, so an answer given up is a
+  // gift lost.
+  HttpRequest request = HttpRequest::PostJson(std::move(url), ToJson(question));
+  request.longestSilenceSeconds = 0;
   const Completion<HttpResponse> answer;
-  Service<Http>().Send(HttpRequest::PostJson(std::move(url), ToJson(question)), answer.Callback());
-  // However late it comes: the server counts the code as it answers, so an answer given up is a gift lost.
+  Service<Http>().Send(std::move(request), answer.Callback());
   const HttpResponse response = co_await answer;
 
   LogFailure(response);
