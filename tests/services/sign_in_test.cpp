@@ -229,8 +229,10 @@ TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   ASSERT_EQ(CloudRecord()->Level, 3);
   Stop();
 
-  for (const char* button : {"LoginPanel/Continue", "LoginPanel/Close"}) {
-    SCOPED_TRACE(button);
+  const std::vector<std::vector<std::string>> presses = {
+      {"LoginPanel/Continue"}, {"LoginPanel/Close"}, {"LoginPanel/Continue", "LoginPanel/Close"}};
+  for (const std::vector<std::string>& buttons : presses) {
+    SCOPED_TRACE(testing::PrintToString(buttons));
     const TempFolder other;
     options.dataFolder = other.Path();
     OpenHome();
@@ -238,7 +240,7 @@ TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
     SignIn();
     WaitFor("LoginPanel/Continue");
     EXPECT_EQ(Data().Level(), 3) << "the cloud's game has done more";
-    Tap(button);
+    for (const std::string& button : buttons) Tap(button);
     RunFor(0.2);
     WaitForHome();
     EXPECT_EQ(TopBarController::Instance()->levelText->GetText(), "3") << "the game reloaded";
