@@ -34,6 +34,9 @@ struct HttpRequest {
   std::vector<HttpFormPart> form;  // sent in place of the body
   // For the whole exchange. With 0 it is given up only after a long silence.
   double timeoutSeconds = 0;
+  // A silence this long gives the exchange up. With 0 it waits for as long as the line holds, which
+  // keep-alive probes watch.
+  long longestSilenceSeconds = 100;
   // A longer reply is given up as it arrives, and answered as a failure.
   size_t largestBody = kLargestReply;
   // When set, the reply's body goes to this file as it arrives, in place of `body`. The file is flushed to

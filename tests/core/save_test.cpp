@@ -235,8 +235,8 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
 }
 
 // Every road that puts a whole record in place does to it what the load does: a stamp in the future comes
-// back to now, time away pays its energy, and the record's own SaveTime, not the moment it was put in place,
-// tells whether a new day has begun.
+// back to now, time away pays its energy, the board played is the one the record's tutorials opened, and
+// the record's own SaveTime, not the moment it was put in place, tells whether a new day has begun.
 TEST_F(SaveTest, EveryRoadThatPutsARecordInPlaceDoesWhatTheLoadDoes) {
   Launch();
   Place("9_2_1");
@@ -250,6 +250,7 @@ TEST_F(SaveTest, EveryRoadThatPutsARecordInPlaceDoesWhatTheLoadDoes) {
   const auto energy = std::ranges::find(record.collectibles, currency_id::kEnergy, &Collectible::id);
   ASSERT_NE(energy, record.collectibles.end());
   energy->amount = 40;
+  record.Tutorials.push_back(DataController::kSecondBoardTutorial);
   const std::string saved = SaveFile::Encode(record);
   const auto removeSave = [this] { std::filesystem::remove(folder.Path() + "/data.dat"); };
 
@@ -264,7 +265,9 @@ TEST_F(SaveTest, EveryRoadThatPutsARecordInPlaceDoesWhatTheLoadDoes) {
   };
   for (const auto& [road, putInPlace] : roads) {
     SCOPED_TRACE(road);
+    Data().CurrentBoard = 0;
     putInPlace();
+    EXPECT_EQ(Data().CurrentBoard, 1);
     EXPECT_EQ(Save().BuyEnergyByGem, 0);
     EXPECT_FALSE(Data().IsBuyIAPDailyPack("pack"));
     EXPECT_EQ(Data().Energy(), 48);

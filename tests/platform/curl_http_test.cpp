@@ -14,6 +14,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr size_t kBlock = 64 * 1024;
+constexpr auto kLate = std::chrono::milliseconds(2500);
 
 const std::string& Block() {
   static const std::string block(kBlock, 'x');
@@ -46,6 +47,11 @@ class ThreadedCurlHttpTest : public BaseTest {
       response.status = 404;
       response.set_content("not here", "text/plain");
     });
+    // Says nothing for a while, then answers.
+    server_.Get("/late", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(kLate);
+      response.set_content("at last", "text/plain");
+    });
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -57,12 +63,13 @@ class ThreadedCurlHttpTest : public BaseTest {
   }
 
   HttpResponse Get(const std::string& path, size_t largestBody, const std::string& bodyFile = "") {
-    sent_ = 0;
-    return http_.SendAndWait({.url = fmt::format("http://127.0.0.1:{}{}", port_, path),
-                              .largestBody = largestBody,
-                              .bodyFile = bodyFile},
-                             {});
+    return Send({.url = Url(path), .largestBody = largestBody, .bodyFile = bodyFile});
   }
+  HttpResponse Send(HttpRequest request) {
+    sent_ = 0;
+    return http_.SendAndWait(std::move(request), {});
+  }
+  std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
   std::atomic<size_t> sent_ = 0;  // blocks handed to the socket
 
@@ -117,6 +124,19 @@ TEST_F(ThreadedCurlHttpTest, AFailedOrUnwritableDownloadLeavesNoFile) {
   const HttpResponse unwritable = Get("/stream/1", 2 * kBlock, folder.Path() + "/absent/c.png.download");
   EXPECT_FALSE(unwritable.Ok());
   EXPECT_THAT(unwritable.error, HasSubstr("cannot write"));
+}
+
+// A caller that must have the answer, however late, can wait out any silence.
+TEST_F(ThreadedCurlHttpTest, ASilenceGivesAnExchangeUpUnlessItsCallerWaitsItOut) {
+  HttpRequest impatient{.url = Url("/late"), .longestSilenceSeconds = 1};
+  const HttpResponse givenUp = Send(impatient);
+  EXPECT_FALSE(givenUp.Ok());
+  EXPECT_EQ(givenUp.status, 0);
+
+  HttpRequest patient{.url = Url("/late"), .longestSilenceSeconds = 0};
+  const HttpResponse answered = Send(patient);
+  ASSERT_TRUE(answered.Ok()) << answered.error;
+  EXPECT_EQ(answered.body, "at last");
 }
 
 }  // namespace

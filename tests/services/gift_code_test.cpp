@@ -14,7 +14,8 @@ std::string Gift(std::string_view items) {
   return fmt::format(R"({{"code": 0, "result": {{"gift": {{"Items": [{}]}}, "message": "Enjoy"}}}})", items);
 }
 
-TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
+// The server has counted the code once it answers, so a gift is paid as far as it can be.
+TEST_F(GiftCodeTest, AGiftKeepsWhatCanBePaidAndIsRefusedOnlyWhenNothingCan) {
   Launch();
   const std::string unpayable = Loc("txt_gift_code_unpayable");
   const std::string serverError = Loc("txt_server_error");
@@ -22,13 +23,8 @@ TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
       {R"({"code": 1, "result": "This code has already been used."})", "This code has already been used."},
       {R"({"code": 1, "result": ""})", serverError},
       {Gift(""), serverError},
-      {Gift(R"({"Key": "Coin", "Value": "5"}, {"Key": "999_9_9", "Value": "1"})"), unpayable},
-      {Gift(R"({"Key": "206_4_2", "Value": "0"})"), unpayable},
-      {Gift(R"({"Key": "Gem", "Value": "-20"})"), unpayable},
-      {Gift(R"({"Key": "209_4_1", "Value": "1001"})"), unpayable},
-      {Gift(R"({"Key": "Coin", "Value": "many"})"), unpayable},
-      // Limits hold for the whole gift, however its amounts are spread over entries.
-      {Gift(R"({"Key": "209_4_1", "Value": "600"}, {"Key": "209_4_1", "Value": "600"})"), unpayable},
+      {Gift(R"({"Key": "999_9_9", "Value": "1"}, {"Key": "206_4_2", "Value": "0"})"), unpayable},
+      {Gift(R"({"Key": "Gem", "Value": "-20"}, {"Key": "Coin", "Value": "many"})"), unpayable},
       {"<html>busy</html>", serverError},
       {R"({"code": 0, "result": "no gift here"})", serverError},
   };
@@ -39,10 +35,25 @@ TEST_F(GiftCodeTest, AGiftIsTakenOnlyWhenEveryEntryCanBePaid) {
     EXPECT_EQ(std::get<std::string>(outcome), shown);
   }
 
-  const auto outcome =
-      ReadGiftCodeReply(Gift(R"({"Key": "Gem", "Value": "50"}, {"Key": "209_4_1", "Value": "1000"})"));
-  ASSERT_TRUE(std::holds_alternative<Pack>(outcome));
-  EXPECT_EQ(std::get<Pack>(outcome).Items, (RewardList{{"Gem", "50"}, {"209_4_1", "1000"}}));
+  const std::pair<std::string, RewardList> kept[] = {
+      {R"({"Key": "Coin", "Value": "200"}, {"Key": "Gem", "Value": "20"}, {"Key": "999_9_9", "Value": "1"})",
+       {{"Coin", "200"}, {"Gem", "20"}}},
+      {R"({"Key": "206_4_2", "Value": "0"}, {"Key": "Gem", "Value": "-20"}, {"Key": "Coin", "Value": "many"},)"
+       R"({"Key": "Energy", "Value": "5"})",
+       {{"Energy", "5"}}},
+      {R"({"Key": "Gem", "Value": "50"}, {"Key": "209_4_1", "Value": "1001"})",
+       {{"Gem", "50"}, {"209_4_1", "1000"}}},
+      // The most of one item holds for the whole gift, however its amounts are spread over entries.
+      {R"({"Key": "209_4_1", "Value": "600"}, {"Key": "204_4_3", "Value": "2"}, {"Key": "209_4_1", "Value": "600"},)"
+       R"({"Key": "209_4_1", "Value": "1"})",
+       {{"209_4_1", "600"}, {"204_4_3", "2"}, {"209_4_1", "400"}}},
+  };
+  for (const auto& [items, payable] : kept) {
+    SCOPED_TRACE(items);
+    const auto outcome = ReadGiftCodeReply(Gift(items));
+    ASSERT_TRUE(std::holds_alternative<Pack>(outcome));
+    EXPECT_EQ(std::get<Pack>(outcome).Items, payable);
+  }
 }
 
 TEST_F(GiftCodeTest, AGiftPaysItsCurrenciesAndQueuesItsItems) {

@@ -53,6 +53,16 @@ class ThreadedOnlineTest : public GameTest {
 
   ZeltClient& Client() { return *ZeltClient::GetInstance(); }
 
+  // From the home screen, with the code's field taking the keys.
+  void OpenGiftCodePanel() {
+    WaitFor("Settings");
+    Tap("Settings");
+    WaitFor("SettingsPanel/GiftCode");
+    Tap("SettingsPanel/GiftCode");
+    WaitFor("GiftCodePanel/Code");
+    Tap("GiftCodePanel/Code");
+  }
+
   void StartLoggedIn() {
     Start();
     RunUntilAnswered([] { return ZeltClient::GetInstance() && ZeltClient::GetInstance()->IsLoggedIn(); });
@@ -130,23 +140,16 @@ TEST_F(ThreadedOnlineTest, GiftCodesPayOnceAndSayWhyNot) {
   EXPECT_EQ(std::get<std::string>(redeem("NO-SUCH-CODE")), "This code does not exist.");
   server.SetAnswer(Answer::Garbage, "/api/giftcode/check");
   EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")), "Server error!");
-  server.SetAnswer(Answer::Nothing, "/api/giftcode/check");
-  EXPECT_EQ(std::get<std::string>(redeem("SWEETTOOTH")),
-            "The server did not answer. Please try again later.");
 }
 
+// An entry that this version cannot pay leaves the others paid.
 TEST_F(ThreadedOnlineTest, AGiftRedeemedInThePanelPaysItsWorthAndQueuesItsItems) {
   server.AddGiftCode("HAMPER", R"([{"Key":"Gem","Value":"50"},{"Key":"206_4_2","Value":"3"},)"
-                               R"({"Key":"209_4_1","Value":"1"}])");
+                               R"({"Key":"999_9_9","Value":"1"},{"Key":"209_4_1","Value":"1"}])");
   StartLoggedIn();
   PassOpeningStory();
-  WaitFor("Settings");
   const int gems = Data().Gem();
-  Tap("Settings");
-  WaitFor("SettingsPanel/GiftCode");
-  Tap("SettingsPanel/GiftCode");
-  WaitFor("GiftCodePanel/Code");
-  Tap("GiftCodePanel/Code");
+  OpenGiftCodePanel();
   Type("HAM");
   RunFor(1.5);
   EXPECT_FALSE(Find("GiftCodePanel/Redeem").Get<Button>()->IsInteractable()) << "three letters are no code";
@@ -164,6 +167,25 @@ TEST_F(ThreadedOnlineTest, AGiftRedeemedInThePanelPaysItsWorthAndQueuesItsItems)
   EXPECT_EQ(reports, 4) << "the gems, then each gem item";
   RunFor(1);
   EXPECT_FALSE(IsShown("GiftCodePanel"));
+}
+
+// The server counts the code as it answers, so its answer is paid however long it takes to come.
+TEST_F(ThreadedOnlineTest, AGiftCodesAnswerIsPaidHoweverLateItComes) {
+  StartLoggedIn();
+  PassOpeningStory();
+  const int gold = Data().Gold();
+  server.SetAnswer(Answer::Held, "/api/giftcode/check");
+  OpenGiftCodePanel();
+  Type("MARIGOLD");
+  RunFor(1.5);
+  Tap("GiftCodePanel/Redeem");
+  RunUntilAnswered([this] { return server.Count("/api/giftcode/check") == 1; });
+  RunFor(120);
+  EXPECT_FALSE(IsShown("GiftCodePanel/TryAgain")) << "still waiting";
+  EXPECT_EQ(Data().Gold(), gold);
+  server.SetAnswer(Answer::Normal, "/api/giftcode/check");
+  RunUntilAnswered([this] { return IsShown("RewardPopup"); });
+  EXPECT_EQ(Data().Gold(), gold + 200);
 }
 
 TEST_F(ThreadedOnlineTest, TrackingPostsOneRecordAndNoTokenIsWrittenDown) {

@@ -7,12 +7,15 @@
 #include "engine/data/record.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/signin/account_transaction_controller.h"
 #include "services/signin/login_panel_controller.h"
 #include "services/signin/sign_in_view.h"
 #include "tests/support/game_test.h"
 #include "tests/support/temp_folder.h"
+#include "ui/hud/top_bar_controller.h"
 
 namespace mg {
 namespace {
@@ -211,6 +214,7 @@ TEST_F(SignInJourney, AnAppleSignInIsTakenUpAgainAtLaunchOnceItsCloudCopyWasComp
   }
 }
 
+// Whether the player goes on or closes the panel, the café on screen is then the one the cloud gave.
 TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   OpenHome();
   SignIn();
@@ -225,19 +229,26 @@ TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   ASSERT_EQ(CloudRecord()->Level, 3);
   Stop();
 
-  const TempFolder other;
-  options.dataFolder = other.Path();
-  OpenHome();
-  EXPECT_EQ(Data().Level(), 1);
-  SignIn();
-  WaitFor("LoginPanel/Continue");
-  EXPECT_EQ(Data().Level(), 3) << "the cloud's game has done more";
-  Tap("LoginPanel/Continue");
-  WaitForHome();
-  Restart();
-  WaitForHome();
-  EXPECT_EQ(Data().Level(), 3) << "and the next launch takes it as the player's own";
-  Stop();  // before its folder goes
+  const std::vector<std::vector<std::string>> presses = {
+      {"LoginPanel/Continue"}, {"LoginPanel/Close"}, {"LoginPanel/Continue", "LoginPanel/Close"}};
+  for (const std::vector<std::string>& buttons : presses) {
+    SCOPED_TRACE(testing::PrintToString(buttons));
+    const TempFolder other;
+    options.dataFolder = other.Path();
+    OpenHome();
+    EXPECT_EQ(Data().Level(), 1);
+    SignIn();
+    WaitFor("LoginPanel/Continue");
+    EXPECT_EQ(Data().Level(), 3) << "the cloud's game has done more";
+    for (const std::string& button : buttons) Tap(button);
+    RunFor(0.2);
+    WaitForHome();
+    EXPECT_EQ(TopBarController::Instance()->levelText->GetText(), "3") << "the game reloaded";
+    Restart();
+    WaitForHome();
+    EXPECT_EQ(Data().Level(), 3) << "and the next launch takes it as the player's own";
+    Stop();  // before its folder goes
+  }
 }
 
 // The game with more done tasks wins; on a tie the player's own goes up.
@@ -263,7 +274,9 @@ TEST_F(SignInJourney, TheCloudsGameIsTakenOnlyWhenItHasDoneMore) {
   }
 }
 
-TEST_F(SignInJourney, ACloudRecordThatIsNoGameNeverReplacesThePlayersOwn) {
+// A cloud record that this version cannot read as a game may be a later version's or a damaged one. The
+// comparison fails: neither game takes the other's place, and the account does not count as signed in.
+TEST_F(SignInJourney, ACloudRecordThatIsNoGameFailsTheComparison) {
   for (const char* record : {"{\"Level\": 7", R"({"Level": 7, "DoneTasks": ["a", "b", "c"]})"}) {
     SCOPED_TRACE(record);
     const TempFolder player;
@@ -271,9 +284,54 @@ TEST_F(SignInJourney, ACloudRecordThatIsNoGameNeverReplacesThePlayersOwn) {
     cloud.Write("test-baker.json", record);
     OpenHome();
     SignIn();
-    WaitFor("LoginPanel/Continue");
+    WaitFor("LoginPanel/TryAgain");
+    EXPECT_THAT(Texts(), testing::Contains(Loc("txt_login_cloud_unreadable")));
+    EXPECT_FALSE(SignedIn());
+    Data().SaveData(true);
+    RunFor(16);  // the clock would pass an upload on
+    EXPECT_EQ(ReadFile(cloud.Path() + "/test-baker.json"), record) << "the cloud's record stays";
     EXPECT_EQ(Data().Level(), 1);
-    EXPECT_EQ(CloudRecord()->Level, 1) << "the player's own game went up in its place";
+    Stop();
+  }
+}
+
+// The game can put a record in place without comparing it with the cloud's: a new game when the save and
+// its backup are both damaged, the backup when only the save is. Uploaded, it would replace the cloud's
+// copy, the only one of what was played since; it goes up only once a new sign-in has compared the two.
+TEST_F(SignInJourney, ARecordPutInPlaceWithoutAComparisonIsNotUploaded) {
+  for (const bool backUpDamaged : {false, true}) {
+    SCOPED_TRACE(backUpDamaged ? "both damaged" : "the save damaged");
+    const TempFolder player;
+    options.dataFolder = player.Path();
+    std::filesystem::remove(cloud.Path() + "/test-baker.json");
+    OpenHome();
+    SignIn();
+    WaitFor("LoginPanel/Claim");
+    Tap("LoginPanel/Claim");
+    WaitForHome();
+    Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
+    Data().SetLevel(3);
+    Data().SaveData();
+    Restart();  // the load backs the game up
+    WaitForHome();
+    Data().GetGameData().DoneTasks.push_back("0_3_1");
+    Data().SetLevel(4);
+    Data().SaveData(true);
+    RunFor(16);
+    ASSERT_EQ(CloudRecord()->Level, 4);
+    Stop();
+
+    player.Write("data.dat", "rubbish");
+    if (backUpDamaged) player.Write("dataBackUp.dat", "rubbish");
+    OpenHome();
+    ASSERT_EQ(Data().Level(), backUpDamaged ? 1 : 3);
+    Data().SaveData(true);
+    RunFor(16);
+    EXPECT_EQ(CloudRecord()->Level, 4) << "the cloud keeps what was played since the backup";
+    EXPECT_FALSE(SignedIn());
+    SignIn();
+    WaitFor("LoginPanel/Continue");
+    EXPECT_EQ(Data().Level(), 4) << "the comparison brings it back";
     Stop();
   }
 }

@@ -96,6 +96,7 @@ std::optional<Answer> ParseAnswer(std::string_view word) {
   if (word == "500") return Answer::ServerError;
   if (word == "garbage") return Answer::Garbage;
   if (word == "nothing") return Answer::Nothing;
+  if (word == "hold") return Answer::Held;
   return std::nullopt;
 }
 
@@ -121,7 +122,7 @@ void DevServer::Stop() {
     const std::lock_guard lock(mutex_);
     stopped_ = true;
   }
-  stopping_.notify_all();
+  woken_.notify_all();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -129,8 +130,11 @@ void DevServer::Stop() {
 std::string DevServer::Address() const { return fmt::format("http://127.0.0.1:{}", port_); }
 
 void DevServer::SetAnswer(Answer answer, const std::string& path) {
-  const std::lock_guard lock(mutex_);
-  answers_[path] = answer;
+  {
+    const std::lock_guard lock(mutex_);
+    answers_[path] = answer;
+  }
+  woken_.notify_all();
 }
 
 void DevServer::ExpireTokens() {
@@ -209,8 +213,12 @@ void DevServer::Record(const httplib::Request& request) {
 
 bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(mutex_);
-  const auto found = answers_.contains(request.path) ? answers_.find(request.path) : answers_.find("");
-  switch (found == answers_.end() ? Answer::Normal : found->second) {
+  const auto answer = [&] {
+    const auto found = answers_.contains(request.path) ? answers_.find(request.path) : answers_.find("");
+    return found == answers_.end() ? Answer::Normal : found->second;
+  };
+  woken_.wait(lock, [&] { return stopped_ || answer() != Answer::Held; });
+  switch (stopped_ ? Answer::Nothing : answer()) {
     case Answer::Normal:
       return true;
     case Answer::Unauthorized:
@@ -225,9 +233,11 @@ bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& re
       return false;
     case Answer::Nothing:
       // Holds the line until the caller gives up or the server stops.
-      stopping_.wait_for(lock, kLongestSilence, [this] { return stopped_; });
+      woken_.wait_for(lock, kLongestSilence, [this] { return stopped_; });
       response.status = 503;
       return false;
+    case Answer::Held:
+      break;  // waited out above
   }
   return true;
 }

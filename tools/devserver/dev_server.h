@@ -5,8 +5,8 @@
 // Each ad network runs one campaign: an icon, and a picture and a video for either orientation, drawn and
 // encoded when the server is made and served under "/creatives/".
 //
-// It can be told to misbehave, for every call or for one path: answer 401 or 500, send garbage, or say
-// nothing until the caller gives up.
+// It can be told to misbehave, for every call or for one path: answer 401 or 500, send garbage, say nothing
+// until the caller gives up, or hold its answers until it is told how to answer them.
 #pragma once
 
 #include <atomic>
@@ -30,9 +30,9 @@ struct Response;
 
 namespace mg {
 
-enum class Answer { Normal, Unauthorized, ServerError, Garbage, Nothing };
+enum class Answer { Normal, Unauthorized, ServerError, Garbage, Nothing, Held };
 
-// Parses "normal", "401", "500", "garbage" or "nothing".
+// Parses "normal", "401", "500", "garbage", "nothing" or "hold".
 std::optional<Answer> ParseAnswer(std::string_view word);
 
 class DevServer {
@@ -107,7 +107,7 @@ class DevServer {
   std::atomic<int> eventsAccepted_ = 0;
 
   mutable std::mutex mutex_;
-  std::condition_variable stopping_;
+  std::condition_variable woken_;  // when the server stops, and when it is told to answer otherwise
   bool stopped_ = false;
   std::map<std::string, Answer> answers_;  // by path; "" for every path
   std::set<std::string> tokens_;

@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
   int port = 8640;
   std::string answer = "normal", path;
   arguments.add_option("--port", port, "The port on 127.0.0.1; 0 picks a free one");
-  arguments.add_option("--answer", answer, "How to answer: normal, 401, 500, garbage or nothing")
+  arguments.add_option("--answer", answer, "How to answer: normal, 401, 500, garbage, nothing or hold")
       ->check([](const std::string& word) {
-        return mg::ParseAnswer(word) ? "" : "expected normal, 401, 500, garbage or nothing";
+        return mg::ParseAnswer(word) ? "" : "expected normal, 401, 500, garbage, nothing or hold";
       });
   arguments.add_option("--path", path, "Answer so only on this path");
 

@@ -56,8 +56,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void ResetGameDataFromBackUp();
   void ResetData();
   // Makes a whole record the player's as the load does, whichever road it comes by: stamps in the future are
-  // brought back, time away pays its energy, its tasks become current, and its own SaveTime tells whether a
-  // new day has begun. Writes nothing.
+  // brought back, time away pays its energy, its tasks become current, the board to play is the one its
+  // tutorials have opened, and its own SaveTime tells whether a new day has begun. Writes nothing.
   void PutInPlace(GameData record);
   // Takes a record from elsewhere, such as the cloud, in place of the player's, and writes it.
   void AdoptRecord(GameData record);
@@ -171,7 +171,8 @@ class DataController : public Singleton<DataController>, public ITimer {
 
   void WriteSave();
   void SaveOnLeaving();
-  // For a record that may be of a lower level than the one it replaces.
+  // For a record that may be of a lower level than the one it replaces, and that was not compared with the
+  // cloud's copy: the comparison must be made again before anything is uploaded.
   void SaveAsFreshStart();
   // Null when there is no save or it cannot be read, which is then set aside.
   std::optional<GameData> ReadSave();

@@ -81,6 +81,8 @@ void DataController::WriteSave() {
 
 void DataController::SaveAsFreshStart() {
   StoreKeptLevel(std::min(KeptLevel(), gameData.Level));
+  // Uploaded, this record would replace a cloud copy that nobody compared it with.
+  FirebaseServiceController::ForgetComparedAccount();
   SaveData(false);
 }
 
@@ -155,6 +157,7 @@ bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
 void DataController::PutInPlace(GameData record) {
   SetGameData(std::move(record));
   BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
+  CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   CatchUpEnergy();
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
@@ -204,7 +207,8 @@ void DataController::ResetData() {
 void DataController::AdoptRecord(GameData record) {
   PutInPlace(std::move(record));
   if (auto decor = DecorationDataController::Instance()) decor->LoadData();
-  // The kept level follows the record, so that the next launch does not take it for a damaged one.
+  // The kept level follows the record, so that the next launch does not take it for a damaged one. The
+  // comparison that chose the record marks its account afterwards.
   SaveAsFreshStart();
 }
 
@@ -219,7 +223,6 @@ void DataController::OnResetLevel91() {
     return;
   }
   log::Info("Use remote");
-  CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   SaveAsFreshStart();
   if (auto scenes = SceneController::Instance()) scenes->ForceLoadScene("Reset", true, false);
 }

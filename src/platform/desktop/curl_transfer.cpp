@@ -10,7 +10,6 @@
 namespace mg {
 namespace {
 
-constexpr long kLongestSilenceSeconds = 100;
 constexpr long kMostRedirects = 5;
 constexpr mode_t kOwnerOnly = 0600;
 
@@ -47,8 +46,12 @@ void CurlTransfer::SetLimits() {
   // Quitting does not wait for a name lookup that hangs.
   Set(CURLOPT_QUICK_EXIT, 1L);
   Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
-  Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-  Set(CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+  if (request_.longestSilenceSeconds > 0) {
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, request_.longestSilenceSeconds);
+  } else {
+    Set(CURLOPT_TCP_KEEPALIVE, 1L);
+  }
   // Refuses at once a reply that says it is too long; one that does not say is cut off as it arrives.
   Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.largestBody));
 }

@@ -1,7 +1,6 @@
 #include "services/api/api_controller.h"
 
 #include "engine/host/settings.h"
-#include "engine/scene/answer_or_timeout.h"
 #include "engine/text/localization.h"
 #include "platform/attribution.h"
 #include "platform/http.h"
@@ -13,7 +12,6 @@
 namespace mg {
 namespace {
 
-constexpr double kGiftCodeTimeout = 15;
 constexpr int kPurchaseCompleted = 8;
 
 std::string UrlOn(const char* hostSetting, const char* path) {
@@ -48,11 +46,13 @@ Routine APIController::Redeem(std::string code, std::function<void(const Pack&)>
   }
 
   const GiftCodeRequest question{"", Host::Current().Device().id, PlatformNumber(), std::move(code)};
+  // Waited for however late it comes: the server counts the code as it answers, so an answer given up is a
+  // gift lost.
+  HttpRequest request = HttpRequest::PostJson(std::move(url), ToJson(question));
+  request.longestSilenceSeconds = 0;
   const Completion<HttpResponse> answer;
-  Service<Http>().Send(HttpRequest::PostJson(std::move(url), ToJson(question)), answer.Callback());
-  co_await AnswerOrTimeout(answer, kGiftCodeTimeout);
-  HttpResponse response{.error = Loc("txt_no_answer")};
-  if (answer.IsDone()) response = co_await answer;
+  Service<Http>().Send(std::move(request), answer.Callback());
+  const HttpResponse response = co_await answer;
 
   LogFailure(response);
   if (!response.Ok()) co_return error(response.error);

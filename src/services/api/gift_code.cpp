@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/data/data_controller.h"
+#include "core/records/number_text.h"
 #include "core/rewards/pay_rewards.h"
+#include "engine/base/log.h"
 #include "engine/text/localization.h"
 
 namespace mg {
@@ -20,19 +23,37 @@ struct ReplyCode {
   RECORD(code)
 };
 
-// The gift is weighed whole, so that a key repeated over several entries pays no more than one entry may.
-bool CanPay(const RewardList& items) {
-  std::map<std::string, long long, std::less<>> totals;
+// The server has counted the code by the time it answers, so whatever can be paid is: an entry with an id
+// this version lacks or an amount that is not a positive number is skipped, and an item is paid up to the
+// most one gift may give of it, however its amount is spread over entries.
+RewardList PayableEntries(const RewardList& items) {
+  RewardList payable;
+  std::map<std::string, int, std::less<>> given;
   for (const KeyValue& entry : items) {
-    const int amount = TryParseInt(entry.Value).value_or(0);
-    if (amount <= 0) return false;
-    totals[entry.Key] += amount;
+    const std::optional<int> amount = TryParseInt(entry.Value);
+    if (!amount || *amount <= 0) {
+      log::Warning("A gift's \"{}\" of \"{}\" is not paid: no amount to pay", entry.Key, entry.Value);
+      continue;
+    }
+    if (IsCurrencyWord(entry.Key)) {
+      payable.push_back(entry);
+      continue;
+    }
+    if (!Data().GetItemDataBase(entry.Key)) {
+      log::Warning("A gift's \"{}\" is not paid: the item table does not have it", entry.Key);
+      continue;
+    }
+    int& sofar = given[entry.Key];
+    const int paid = std::min(*amount, kMostOfOneItem - sofar);
+    if (paid < *amount) {
+      log::Warning("A gift's \"{}\" is paid {} times of {}: no gift gives more than {}", entry.Key, paid,
+                   *amount, kMostOfOneItem);
+    }
+    if (paid <= 0) continue;
+    sofar += paid;
+    payable.push_back({entry.Key, NumberText(paid)});
   }
-  return std::ranges::all_of(totals, [](const auto& total) {
-    const auto& [key, amount] = total;
-    if (IsCurrencyWord(key)) return true;
-    return amount <= kMostOfOneItem && Data().GetItemDataBase(key);
-  });
+  return payable;
 }
 
 }  // namespace
@@ -43,7 +64,8 @@ std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply) {
       std::string reason = FromJson<GiftCodeResponse>(reply).result;
       if (!reason.empty()) return reason;
     } else if (Pack gift = FromJson<GiftCodeSuccess>(reply).result.gift; !gift.Items.empty()) {
-      if (CanPay(gift.Items)) return gift;
+      gift.Items = PayableEntries(gift.Items);
+      if (!gift.Items.empty()) return gift;
       return Loc("txt_gift_code_unpayable");
     }
   } catch (const JsonError& error) {

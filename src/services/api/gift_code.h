@@ -44,8 +44,9 @@ struct GiftCodeSuccess {
   RECORD(code, result)
 };
 
-// The gift, or the message to show. A gift with any entry that cannot be paid is refused whole, and so is one
-// that pays too much of one item, however many entries it spreads that over.
+// The gift, or the message to show. The gift holds only what can be paid: entries that cannot be are left
+// out with a warning, and an item given more often than one gift may give it is cut down to that. A gift
+// with nothing left is refused.
 std::variant<Pack, std::string> ReadGiftCodeReply(std::string_view reply);
 // Pays a gift that the reply gave into the save: coin, gem and energy items pay what their level is worth,
 // any other item waits in the queue for room on the board. Writing the save and the popup are the caller's.

@@ -9,6 +9,7 @@
 #include "engine/base/signal.h"
 #include "engine/data/record.h"
 #include "engine/host/prefs.h"
+#include "engine/text/localization.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/signin/account_transaction_controller.h"
 #include "services/signin/facebook_controller.h"
@@ -82,7 +83,14 @@ void FirebaseServiceController::SaveDataToDatabase(std::function<void(const std:
   if (!user) return Answer(fail, "Can't connect to database.");
   database->Get(user->id, BoundTo(*this, [this, id = user->id, ok, fail](const CloudDatabase::Read& read) {
                   if (!read.error.empty()) return Answer(fail, "Can't connect to database: " + read.error);
-                  const bool upload = !read.value || !AdoptCloudRecord(*read.value);
+                  std::optional<GameData> remote;
+                  if (read.value) {
+                    remote = ReadCloudRecord(*read.value);
+                    // It may be a later version's, or hold what was played elsewhere: neither game
+                    // can be said to have done more, so it is neither taken nor replaced.
+                    if (!remote) return Answer(fail, Loc("txt_login_cloud_unreadable"));
+                  }
+                  const bool upload = !remote || !AdoptCloudRecord(*remote);
                   // Compared: from now on this account's uploads may replace its cloud copy.
                   Prefs::SetString(kComparedAccount, id);
                   Prefs::Save();
@@ -91,13 +99,12 @@ void FirebaseServiceController::SaveDataToDatabase(std::function<void(const std:
                 }));
 }
 
-bool FirebaseServiceController::AdoptCloudRecord(const std::string& json) {
-  const std::optional<GameData> remote = ReadCloudRecord(json);
+bool FirebaseServiceController::AdoptCloudRecord(const GameData& remote) {
   const size_t local = Data().GetGameData().DoneTasks.size();
-  if (remote) log::Info("{} {}", remote->DoneTasks.size(), local);
-  if (remote && local < remote->DoneTasks.size()) {
+  log::Info("{} {}", remote.DoneTasks.size(), local);
+  if (local < remote.DoneTasks.size()) {
     log::Info("Use remote");
-    Data().AdoptRecord(*remote);
+    Data().AdoptRecord(remote);
     return true;
   }
   log::Info("Use local");
@@ -125,6 +132,10 @@ void FirebaseServiceController::PostData() {
 
 void FirebaseServiceController::SignOutAuth() {
   if (auth) auth->SignOut();
+  ForgetComparedAccount();
+}
+
+void FirebaseServiceController::ForgetComparedAccount() {
   Prefs::DeleteKey(kComparedAccount);
   Prefs::Save();
 }

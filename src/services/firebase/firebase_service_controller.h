@@ -13,6 +13,8 @@
 
 namespace mg {
 
+struct GameData;
+
 class FirebaseServiceController : public Singleton<FirebaseServiceController> {
  public:
   // Most tables then ignore their remote values. From the setting "remoteConfig.testMode".
@@ -89,8 +91,8 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
   // Either callback may be empty.
   void SignInWithFBToken(const std::string& token, OnText ok, OnText fail);
   // After a sign-in: the cloud's record replaces the local one when it has done more tasks, else the local
-  // one is uploaded. `isNew` tells that the cloud held no record. Once it has ended well the account is
-  // the compared one.
+  // one is uploaded. `isNew` tells that the cloud held no record. A cloud record that this version cannot
+  // read as a game fails the comparison. Once it has ended well the account is the compared one.
   void SaveDataToDatabase(std::function<void(const std::string&, bool isNew)> ok, OnText fail);
   // A cloud user is signed in, and is the compared account.
   bool IsSignedInAndCompared() const;
@@ -101,13 +103,16 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
   void PostData();
   // Also forgets the compared account.
   void SignOutAuth();
+  // For a record put in place without a comparison: nothing is uploaded until the player signs in again,
+  // which compares it with the cloud's.
+  static void ForgetComparedAccount();
   // Removes the cloud's record and starts a new game. Nothing changes while nobody is signed in.
   void DeleteAccount(OnText fail = {});
 
  private:
   void OnRegistration() override;
   // True when the cloud's record took the local one's place.
-  bool AdoptCloudRecord(const std::string& json);
+  bool AdoptCloudRecord(const GameData& remote);
   Routine FetchAndLoad();
   void OnDependenciesChecked(const RemoteConfig::Dependencies& result);
   void OnFetchCompleted(const RemoteConfig::FetchResult& result);

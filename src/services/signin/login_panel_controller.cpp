@@ -32,9 +32,10 @@ void LoginPanelController::Disappear() {
   if (animator) animator->Play("Disappear");
 }
 
-Routine LoginPanelController::Reload(double seconds) {
-  co_await RealSeconds(seconds);
-  SceneController::Instance()->LoadScene(scene::kReset, true, false);
+// Not the panel's own wait, which its close would end.
+void LoginPanelController::Reload(double seconds) {
+  Data().After(RealSeconds(seconds),
+               [] { SceneController::Instance()->LoadScene(scene::kReset, true, false); });
 }
 
 void LoginPanelController::OnClickFacebookLogin() {
@@ -48,6 +49,7 @@ void LoginPanelController::OnClickLoginApple() {
 }
 
 void LoginPanelController::OnClickClose() {
+  if (accountChanged && std::exchange(canInteract, false)) Reload(0);
   if (animator) {
     Disappear();
     node().Destroy();
@@ -66,18 +68,18 @@ void LoginPanelController::OnClickClaim() {
   if (auto bar = TopBarController::Instance()) bar->SpawnEarnRubyEffect(node().WorldPosition(), kWelcomeGems);
   Disappear();
   Data().SaveData(false);
-  StartTask(Reload(0.75));
+  Reload(0.75);
 }
 
 void LoginPanelController::OnClickContinue() {
   if (!std::exchange(canInteract, false)) return;
   Disappear();
-  StartTask(Reload(0.5));
+  Reload(0.5);
 }
 
 void LoginPanelController::OnClickLogOut() {
   AccountTransactionController::Instance()->LogOut();
-  StartTask(Reload(0.05));
+  Reload(0.05);
 }
 
 void LoginPanelController::OnBtnDeleteAccountClick() {
@@ -94,11 +96,13 @@ void LoginPanelController::ShowFailReason(const std::string& message) {
 }
 
 void LoginPanelController::ShowNewAccountState() {
+  accountChanged = true;
   ChangeState("NewAccountState");
   PlaySfx("sfx_happy");
 }
 
 void LoginPanelController::ShowWelcomeBackState() {
+  accountChanged = true;
   ChangeState("WelcomeBackState");
   PlaySfx("sfx_happy");
 }

@@ -1,6 +1,7 @@
 // The sign-in panel, and the log-out and delete-account popups that share its controller. It moves from its
 // first state to "ProcessingState" on a sign-in button, and ends in "FailState", "NewAccountState" or
-// "WelcomeBackState"; claiming the welcome gift or going on reloads the game through "Reset". The
+// "WelcomeBackState"; from these two, claiming the welcome gift, going on or closing reloads the game
+// through "Reset". The
 // delete-account popup goes from its question to "ProcessingState", and to "FailState" when the deletion
 // breaks.
 #pragma once
@@ -23,6 +24,9 @@ class LoginPanelController : public Component {
   Ref<StateMachine> stateMachine;
   Ref<Animator> animator;
   bool canInteract = true;
+  // Set once the comparison with the cloud has ended well: whatever the player presses then, the game
+  // reloads, since the café on screen may no longer be the one in the save.
+  bool accountChanged = false;
   // False for the log-out and delete-account popups.
   bool isSignInPanel = false;
 
@@ -43,7 +47,7 @@ class LoginPanelController : public Component {
  private:
   void ChangeState(std::string_view name);
   void Disappear();
-  Routine Reload(double seconds);
+  static void Reload(double seconds);
 };
 
 // The Apple button of the sign-in panel, which this platform does not offer.
