@@ -40,6 +40,7 @@ class Tween : public Object {
   using Apply = std::function<void(float progress)>;
 
   Ref<Object> owner_;
+  const Object* filedUnder_ = nullptr;  // the owner as the tweener knows it, even once it is gone
   Property property_ = Property::None;
   std::function<Apply()> begin_;  // Reads the starting value once the delay is over.
   Apply apply_;

@@ -13,6 +13,8 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
                     bool returnsToStart) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.owner_ = owner;
+  tween.filedUnder_ = &owner;
+  byOwner_[&owner].tweens.push_back(&tween);
   tween.property_ = property;
   tween.duration_ = seconds;
   tween.begin_ = std::move(begin);
@@ -21,7 +23,9 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
 }
 
 void Tweener::StopAll(const Object& owner) {
-  for (const auto& tween : tweens_) {
+  const auto owned = byOwner_.find(&owner);
+  if (owned == byOwner_.end()) return;
+  for (Tween* tween : owned->second.tweens) {
     if (tween->owner_.Get() == &owner) tween->Stop();
   }
 }
@@ -38,6 +42,23 @@ void Tweener::Advance() {
       log::Exception("Tween");
       tween.Stop();
     }
+  }
+  Sweep();
+}
+
+void Tweener::Sweep() {
+  ++sweeps_;
+  for (const auto& tween : tweens_) {
+    if (!tween->ended_) continue;
+    const auto entry = byOwner_.find(tween->filedUnder_);
+    if (entry == byOwner_.end() || entry->second.sweep == sweeps_) continue;
+    Owned& owned = entry->second;
+    owned.sweep = sweeps_;
+    std::erase_if(owned.tweens, [](const Tween* other) { return other->ended_; });
+    for (Tween*& playing : owned.playing) {
+      if (playing && playing->ended_) playing = nullptr;
+    }
+    if (owned.tweens.empty()) byOwner_.erase(entry);
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended_; });
 }
@@ -63,16 +84,20 @@ void Tweener::Advance(Tween& tween, float seconds) {
 }
 
 void Tweener::Begin(Tween& tween) {
-  for (const auto& other : tweens_) {
-    const bool rival = tween.property_ != Property::None && other->property_ == tween.property_ &&
-                       other->owner_.Get() == tween.owner_.Get();
-    if (!rival || !other->apply_ || other->ended_ || other->overridden_) continue;
+  if (tween.property_ == Property::None) {
+    tween.apply_ = tween.begin_();
+    return;
+  }
+  Tween*& playing = byOwner_.at(tween.filedUnder_).playing[static_cast<size_t>(tween.property_)];
+  if (Tween* other = playing; other && other->apply_ && !other->ended_ && !other->overridden_ &&
+                              other->owner_.Get() == tween.owner_.Get()) {
     // A punch that is cut short must not leave its swing in the value.
     if (other->returnsToStart_) other->apply_(1);
     other->overridden_ = true;
     if (other->passes_ == Tween::kForever) other->Stop();
   }
   tween.apply_ = tween.begin_();
+  playing = &tween;
 }
 
 }  // namespace mg
