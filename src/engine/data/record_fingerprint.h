@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,26 +18,39 @@ namespace mg {
 
 class Fingerprint {
  public:
-  void Add(uint64_t word) { state_ = Mix(state_ ^ word); }
+  // Words go to the lanes in turn, so that the processor mixes several at once.
+  void Add(uint64_t word) {
+    uint64_t& lane = lanes_[words_++ % kLanes];
+    lane = Mix(lane ^ word);
+  }
   void Add(std::string_view text) {
-    Add(text.size());
+    Add(uint64_t{text.size()});
     for (size_t at = 0; at < text.size(); at += sizeof(uint64_t)) {
       uint64_t word = 0;
       std::memcpy(&word, text.data() + at, std::min(sizeof word, text.size() - at));
       Add(word);
     }
   }
-  uint64_t Value() const { return state_; }
+  uint64_t Value() const {
+    uint64_t value = words_;
+    for (const uint64_t lane : lanes_) value = Mix(value ^ lane);
+    return value;
+  }
 
  private:
-  // A bijection, so that a change of any one word always changes the digest.
+  static constexpr size_t kLanes = 4;
+
+  // A bijection without a difference that it passes on unmixed, so that a change of any one word always
+  // changes the digest and no two changes cancel out but by chance.
   static uint64_t Mix(uint64_t x) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
     x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
     return x ^ (x >> 31);
   }
 
-  uint64_t state_ = 0x9e3779b97f4a7c15;
+  std::array<uint64_t, kLanes> lanes_{0x9e3779b97f4a7c15, 0xc2b2ae3d27d4eb4f, 0x165667b19e3779f9,
+                                      0x27d4eb2f165667c5};
+  uint64_t words_ = 0;
 };
 
 template <class T>
