@@ -1,5 +1,7 @@
 #include "engine/tween/tweener.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 
 namespace mg {
@@ -14,7 +16,9 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.owner_ = owner;
   tween.filedUnder_ = &owner;
-  byOwner_[&owner].tweens.push_back(&tween);
+  Owned& owned = byOwner_[&owner];
+  if (owned.first) owned.first->previousOfOwner_ = &tween;
+  tween.nextOfOwner_ = std::exchange(owned.first, &tween);
   tween.property_ = property;
   tween.duration_ = seconds;
   tween.begin_ = std::move(begin);
@@ -25,7 +29,7 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
 void Tweener::StopAll(const Object& owner) {
   const auto owned = byOwner_.find(&owner);
   if (owned == byOwner_.end()) return;
-  for (Tween* tween : owned->second.tweens) {
+  for (Tween* tween = owned->second.first; tween; tween = tween->nextOfOwner_) {
     if (tween->owner_.Get() == &owner) tween->Stop();
   }
 }
@@ -47,20 +51,25 @@ void Tweener::Advance() {
 }
 
 void Tweener::Sweep() {
-  ++sweeps_;
   for (const auto& tween : tweens_) {
-    if (!tween->ended_) continue;
-    const auto entry = byOwner_.find(tween->filedUnder_);
-    if (entry == byOwner_.end() || entry->second.sweep == sweeps_) continue;
-    Owned& owned = entry->second;
-    owned.sweep = sweeps_;
-    std::erase_if(owned.tweens, [](const Tween* other) { return other->ended_; });
-    for (Tween*& playing : owned.playing) {
-      if (playing && playing->ended_) playing = nullptr;
-    }
-    if (owned.tweens.empty()) byOwner_.erase(entry);
+    if (tween->ended_) Forget(*tween);
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended_; });
+}
+
+void Tweener::Forget(Tween& tween) {
+  const auto entry = byOwner_.find(tween.filedUnder_);
+  Owned& owned = entry->second;
+  if (tween.previousOfOwner_) {
+    tween.previousOfOwner_->nextOfOwner_ = tween.nextOfOwner_;
+  } else {
+    owned.first = tween.nextOfOwner_;
+  }
+  if (tween.nextOfOwner_) tween.nextOfOwner_->previousOfOwner_ = tween.previousOfOwner_;
+  for (Tween*& playing : owned.playing) {
+    if (playing == &tween) playing = nullptr;
+  }
+  if (!owned.first) byOwner_.erase(entry);
 }
 
 void Tweener::Advance(Tween& tween, float seconds) {

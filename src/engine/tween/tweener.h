@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -25,23 +25,24 @@ class Tweener {
   static constexpr size_t kProperties = static_cast<size_t>(Property::Alpha) + 1;
 
   // The tweens of one owner, so that a start or a stop among a thousand icons in flight looks at that icon's
-  // alone.
+  // alone. They are linked through the tweens themselves.
   struct Owned {
-    std::vector<Tween*> tweens;
+    Tween* first = nullptr;
     // For each property, the tween that began to change it last. The others that began before it have been
     // overridden, so it is the only one that a new start may override.
     std::array<Tween*, kProperties> playing{};
-    uint64_t sweep = 0;  // the last sweep that took the ended tweens out
   };
 
   void Advance(Tween& tween, float seconds);
   void Begin(Tween& tween);
   // Drops the ended tweens, from the index first.
   void Sweep();
+  void Forget(Tween& tween);
 
   std::vector<std::unique_ptr<Tween>> tweens_;
-  std::unordered_map<const Object*, Owned> byOwner_;
-  uint64_t sweeps_ = 0;
+  // The entries come and go with the owners; the pool keeps their memory for the next ones.
+  std::pmr::unsynchronized_pool_resource entries_;
+  std::pmr::unordered_map<const Object*, Owned> byOwner_{&entries_};
 };
 
 }  // namespace mg
