@@ -154,7 +154,7 @@ void GamePlayController::OnTick() {
 void GamePlayController::SavePeriodically() {
   CheckCanSaveDataTime = CHECK_CAN_SAVE_DATA_TIME;
   countPostData = (countPostData + 1) % kSavesPerUpload;
-  Data().SaveData(/*postData=*/countPostData == 0);
+  Data().SaveChanges(/*postData=*/countPostData == 0);
 }
 
 }  // namespace mg

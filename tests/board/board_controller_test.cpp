@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "board/effects/effect_item_controller.h"
 #include "board/flights/drop_item_fly.h"
 #include "board/hourglass_canvas.h"
 #include "core/clock/global_timer.h"
 #include "core/data/save_file.h"
+#include "core/helpers/tool_helper.h"
 #include "tests/support/board_test.h"
 #include "ui/theme/theme.h"
 
@@ -11,6 +14,8 @@ namespace {
 
 using enum ITEM_STATUS;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 using testing::Pointee;
 using testing::UnorderedElementsAre;
 
@@ -24,7 +29,10 @@ class BoardControllerTest : public BoardTest {
     if (!Board().icCanMerge1) return {};
     return {Board().icCanMerge1->node().Parent()->name, Board().icCanMerge2->node().Parent()->name};
   }
-  static Point PointOnDisk() { return SaveFile::Decode(kSaveFile.ReadRaw()).IIDOnBoard.at(0)->Point; }
+  static GameData OnDisk() { return SaveFile::Decode(kSaveFile.ReadRaw()); }
+  static Point PointOnDisk() { return OnDisk().IIDOnBoard.at(0)->Point; }
+  // Long enough for one periodic save, whatever the countdown stands at.
+  void RunToTheNextSave() { RunFor(BoardController::CHECK_CAN_SAVE_DATA_TIME + 0.5); }
 };
 
 TEST_F(BoardControllerTest, ADamagedSaveLosesNoItem) {
@@ -83,6 +91,51 @@ TEST_F(BoardControllerTest, ThePeriodicSaveWaitsForADragAndGoesOnForTheWholeVisi
   driver().Up();
   RunFor(1.1);
   EXPECT_EQ(PointOnDisk(), Point(2, 2));
+}
+
+// What a kill would find: by the next periodic save the file holds every change to the record, however deep
+// in it, and the date of today. A record that the file holds already is not written again.
+TEST_F(BoardControllerTest, ThePeriodicSaveWritesWhateverHasChangedAndOnlyThen) {
+  Put("0_0", "2_1_1");
+  save.ListItemInQueue = {NewItem("1_1_1"), NewItem("2_1_1"), NewItem("3_1_1")};
+  OpenBoard();
+  RunToTheNextSave();
+  const std::string unchanged = kSaveFile.ReadRaw();
+  RunToTheNextSave();
+  EXPECT_EQ(kSaveFile.ReadRaw(), unchanged);
+
+  const std::string obstacle = folder.Path() + "/data.dat.tmp";
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a queued item, in place", [] { Saved().ListItemInQueue.back()->DropItemTimeStamp += 1; }},
+      {"an item's pity counter", [] { Saved().IIDOnBoard.at(0)->DropItemPoint.push_back({"1_1_1", "3"}); }},
+      {"the order of the queue", [] { std::swap(Saved().ListItemInQueue[0], Saved().ListItemInQueue[1]); }},
+      {"an item out of the queue", [] { Data().RemoveItemInQueue(Saved().ListItemInQueue.back()); }},
+      {"a currency", [] { Data().AddGem(1); }},
+      {"a text", [] { Saved().userID = "player"; }},
+      {"a fraction", [] { Saved().user_iap_value += 0.5f; }},
+      {"nothing since a write that failed",
+       [&] {
+         Data().AddGem(1);
+         std::filesystem::create_directory(obstacle);
+         RunToTheNextSave();
+         EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+         std::filesystem::remove(obstacle);
+       }},
+      {"only the date, as the clock goes back",
+       [this] {
+         // So that the energy's stamp stays behind the clock, and is not brought back with it.
+         Saved().EnergyTimeStamp -= 2 * kSecondsPerDay;
+         RunToTheNextSave();
+         host().Clock().Advance(-kSecondsPerDay);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    RunToTheNextSave();
+    EXPECT_EQ(GameDataToJson(OnDisk()), GameDataToJson(Saved()));
+    EXPECT_EQ(ToolHelper::ConvertFromUnixTime(OnDisk().SaveTime).Date(), host().Clock().Now().Date());
+  }
 }
 
 TEST_F(BoardControllerTest, AServedItemFliesOffAndItsObjectComesBackClean) {

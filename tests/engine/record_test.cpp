@@ -1,7 +1,9 @@
 #include "engine/data/record.h"
+#include "engine/data/record_fingerprint.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 namespace mg {
@@ -38,6 +40,31 @@ TEST(Record, WritesInDeclarationOrderAndReadsItBack) {
       R"("debt":1.5,"ages":{"a\"b":-4}})";
   EXPECT_EQ(ToJson(home), json);
   EXPECT_EQ(ToJson(FromJson<Household>(json)), json);
+}
+
+// A change anywhere in a record, however deep, changes its fingerprint.
+TEST(Record, AnyChangeChangesTheFingerprint) {
+  const Household home{
+      .lamps = {true}, .pets = {{"Tom", Mood::Cross, std::make_shared<Pet>()}}, .ages = {{"a", 1}}};
+  const std::pair<const char*, std::function<void(Household&)>> changes[] = {
+      {"a number", [](Household& h) { h.savings = 1; }},
+      {"a fraction", [](Household& h) { h.rate = 0.5f; }},
+      {"a bool in a list", [](Household& h) { h.lamps[0] = false; }},
+      {"a text behind a pointer", [](Household& h) { h.pets[0].mother->name = "Max"; }},
+      {"a pointer made null", [](Household& h) { h.pets[0].mother = nullptr; }},
+      {"an enum", [](Household& h) { h.pets[0].mood = Mood::Calm; }},
+      {"an optional set", [](Household& h) { h.debt = 0; }},
+      {"a key", [](Household& h) { h.ages = {{"b", 1}}; }},
+      {"a list grown by a default", [](Household& h) { h.lamps.push_back(false); }},
+      {"a zero at the end of a text", [](Household& h) { h.pets[0].name.push_back('\0'); }},
+  };
+  const auto copy = [](const Household& h) { return FromJson<Household>(ToJson(h)); };
+  EXPECT_EQ(FingerprintOf(copy(home)), FingerprintOf(home));
+  for (const auto& [what, change] : changes) {
+    Household changed = copy(home);
+    change(changed);
+    EXPECT_NE(FingerprintOf(changed), FingerprintOf(home)) << what;
+  }
 }
 
 TEST(Record, MissingAndNullFieldsKeepTheirDefaults) {

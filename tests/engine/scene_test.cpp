@@ -233,6 +233,36 @@ TEST_F(SceneTest, TweensWaitChainTakeOverAndSwingBack) {
   EXPECT_NEAR(node.rotation, 45, 0.1);
 }
 
+// Many nodes, each with several tweens, some of them ended and gone: a start overrides only what changes its
+// own node's property, and a stop reaches only its own node's tweens, also those still waiting.
+TEST_F(SceneTest, ATweenTakesOverAndStopsOnlyItsOwnNodesTweens) {
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 3; ++i) nodes.push_back(&scene().AddChild(std::to_string(i)));
+  for (Node* node : nodes) {
+    tween::Punch(*node, 0.5f, 0.1f);
+    tween::Rotate(*node, 90, 1).PingPong();
+    tween::Move(*node, {100, 0}, 1);
+  }
+  RunFor(0.5);  // the punches have ended and gone
+  for (Node* node : nodes) tween::Scale(*node, 2, 1);
+  tween::Rotate(*nodes[0], 0, 0.25f);
+  RunFor(0.25);
+  EXPECT_NEAR(nodes[0]->rotation, 0, 0.1) << "the take-over has ended its loop";
+  EXPECT_NEAR(nodes[1]->rotation, 67.5, 0.1);
+  EXPECT_NEAR(nodes[1]->position.x, 75, 0.1);
+  EXPECT_NEAR(nodes[1]->scale.x, 1.25, 0.01);
+
+  bool waitingCompleted = false;
+  tween::Fade(*nodes[1], 0, 0.1f).Delay(0.2f).OnComplete(*nodes[2], [&] { waitingCompleted = true; });
+  tween::StopAll(*nodes[1]);
+  RunFor(0.5);
+  EXPECT_FALSE(waitingCompleted);
+  EXPECT_EQ(nodes[1]->alpha, 1);
+  EXPECT_NEAR(nodes[1]->scale.x, 1.25, 0.01);
+  EXPECT_NEAR(nodes[2]->scale.x, 1.75, 0.01);
+  EXPECT_NEAR(nodes[2]->position.x, 100, 0.1);
+}
+
 TEST_F(SceneTest, AStateMachineShowsOneChildAtATime) {
   auto& machine = scene().Add<StateMachine>();
   for (const char* name : {"a", "b"}) machine.AddState(name).Add<Witness>(journal);

@@ -9,6 +9,8 @@ namespace mg {
 namespace {
 
 constexpr double kSceneSwitchSeconds = 6;
+// What the queue holds: plain items of both boards and a generator.
+constexpr const char* kQueued[] = {"1_1_1", "2_1_3", "10_1_3", "15_2_5"};
 
 ItemList BusyBoard() {
   const std::string ordered = Data().ListGameCurrentTasks.at(0)->CompleteCondition.at(0).Key;
@@ -26,15 +28,20 @@ ItemList BusyBoard() {
 
 }  // namespace
 
-bool OpenBusyBoard(Driver& driver, int level) {
+void OpenFullBoard(Driver& driver, int level, int queued) {
   driver.Wait(kSceneSwitchSeconds);
   Data().SetLevel(level);
   Data().ReCheckGameTask();
-  Data().GetGameData().Tutorials = {"3_1_3", "20000000"};
-  Data().GetGameData().IIDOnBoard = BusyBoard();
+  GameData& save = Data().GetGameData();
+  save.Tutorials = {"3_1_3", "20000000"};
+  save.IIDOnBoard = BusyBoard();
+  for (int i = 0; i < queued; ++i) save.ListItemInQueue.push_back(NewItem(kQueued[i % std::size(kQueued)]));
   SceneController::Instance()->LoadScene(scene::kMerge, true, true);
   driver.Wait(kSceneSwitchSeconds);
+}
 
+bool OpenBusyBoard(Driver& driver, int level) {
+  OpenFullBoard(driver, level);
   const Vec2 target = driver.Locate("4_3");
   driver.Down(driver.Locate("0_0"));
   driver.Move(target);

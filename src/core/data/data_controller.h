@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   void SetGameData(GameData data);
   // `postData` asks for an upload, and false withdraws a request that is still waiting.
   void SaveData(bool postData = false);
+  // The same, but writes only when the file does not hold this record already, dated today. The clock's
+  // saves, which come whether or not anything happened.
+  void SaveChanges(bool postData = false);
   void LoadData(bool loadSceneDeco);
   void PrepareGameData();
   void LoadLocalData();
@@ -169,7 +173,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  void WriteSave();
+  void WriteSave(bool unlessOnDisk = false);
+  // The file holds the record as it is now, dated today.
+  bool IsOnDisk() const;
   void SaveOnLeaving();
   // For a record that may be of a lower level than the one it replaces, and that was not compared with the
   // cloud's copy: the comparison must be made again before anything is uploaded.
@@ -190,7 +196,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   std::vector<std::string> listBubbleID;
   bool shouldPostData = false;
   double postDataTimeStamp = 0;
-  bool hasRecord_ = false;  // until then there is nothing that may overwrite the save
+  bool hasRecord_ = false;           // until then there is nothing that may overwrite the save
+  std::optional<uint64_t> written_;  // the fingerprint of the record as the last write left it on disk
   std::unique_ptr<GameTables> tables_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/helpers/tool_helper.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
+#include "engine/data/record_fingerprint.h"
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
 #include "meta/decoration/decoration_data_controller.h"
@@ -62,6 +63,7 @@ void ResetDailyMissions() {
 void DataController::SetGameData(GameData data) {
   gameData = std::move(data);
   hasRecord_ = true;
+  written_.reset();
 }
 
 void DataController::SaveData(bool postData) {
@@ -69,14 +71,30 @@ void DataController::SaveData(bool postData) {
   WriteSave();
 }
 
-void DataController::WriteSave() {
+void DataController::SaveChanges(bool postData) {
+  shouldPostData = postData;
+  WriteSave(/*unlessOnDisk=*/true);
+}
+
+void DataController::WriteSave(bool unlessOnDisk) {
   if (!hasRecord_) return;
   // A save dated after midnight tells the next load that the day's reset has run, so it runs first. Else a
   // game killed soon after a midnight that it had not yet noticed would skip the reset for the whole day.
   if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CheckMidnight();
   beforeSave();
+  // A kill then finds on disk what a write now would have left there.
+  if (unlessOnDisk && IsOnDisk()) return;
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
-  if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
+  written_.reset();
+  if (!kSaveFile.Write(gameData)) return;
+  written_ = FingerprintOf(gameData);
+  if (KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
+}
+
+// Of SaveTime, a load reads only the date.
+bool DataController::IsOnDisk() const {
+  return written_ == FingerprintOf(gameData) &&
+         ToolHelper::ConvertFromUnixTime(gameData.SaveTime).Date() == Host::Current().Clock().Now().Date();
 }
 
 void DataController::SaveAsFreshStart() {

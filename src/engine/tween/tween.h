@@ -40,6 +40,10 @@ class Tween : public Object {
   using Apply = std::function<void(float progress)>;
 
   Ref<Object> owner_;
+  // The owner as the tweener files it, even once it is gone, and the owner's other tweens.
+  const Object* filedUnder_ = nullptr;
+  Tween* previousOfOwner_ = nullptr;
+  Tween* nextOfOwner_ = nullptr;
   Property property_ = Property::None;
   std::function<Apply()> begin_;  // Reads the starting value once the delay is over.
   Apply apply_;

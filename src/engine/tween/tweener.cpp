@@ -1,5 +1,7 @@
 #include "engine/tween/tweener.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 
 namespace mg {
@@ -13,6 +15,10 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
                     bool returnsToStart) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.owner_ = owner;
+  tween.filedUnder_ = &owner;
+  Owned& owned = byOwner_[&owner];
+  if (owned.first) owned.first->previousOfOwner_ = &tween;
+  tween.nextOfOwner_ = std::exchange(owned.first, &tween);
   tween.property_ = property;
   tween.duration_ = seconds;
   tween.begin_ = std::move(begin);
@@ -21,7 +27,9 @@ Tween& Tweener::Add(Object& owner, Property property, float seconds, std::functi
 }
 
 void Tweener::StopAll(const Object& owner) {
-  for (const auto& tween : tweens_) {
+  const auto owned = byOwner_.find(&owner);
+  if (owned == byOwner_.end()) return;
+  for (Tween* tween = owned->second.first; tween; tween = tween->nextOfOwner_) {
     if (tween->owner_.Get() == &owner) tween->Stop();
   }
 }
@@ -39,7 +47,29 @@ void Tweener::Advance() {
       tween.Stop();
     }
   }
+  Sweep();
+}
+
+void Tweener::Sweep() {
+  for (const auto& tween : tweens_) {
+    if (tween->ended_) Forget(*tween);
+  }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended_; });
+}
+
+void Tweener::Forget(Tween& tween) {
+  const auto entry = byOwner_.find(tween.filedUnder_);
+  Owned& owned = entry->second;
+  if (tween.previousOfOwner_) {
+    tween.previousOfOwner_->nextOfOwner_ = tween.nextOfOwner_;
+  } else {
+    owned.first = tween.nextOfOwner_;
+  }
+  if (tween.nextOfOwner_) tween.nextOfOwner_->previousOfOwner_ = tween.previousOfOwner_;
+  for (Tween*& playing : owned.playing) {
+    if (playing == &tween) playing = nullptr;
+  }
+  if (!owned.first) byOwner_.erase(entry);
 }
 
 void Tweener::Advance(Tween& tween, float seconds) {
@@ -63,16 +93,20 @@ void Tweener::Advance(Tween& tween, float seconds) {
 }
 
 void Tweener::Begin(Tween& tween) {
-  for (const auto& other : tweens_) {
-    const bool rival = tween.property_ != Property::None && other->property_ == tween.property_ &&
-                       other->owner_.Get() == tween.owner_.Get();
-    if (!rival || !other->apply_ || other->ended_ || other->overridden_) continue;
+  if (tween.property_ == Property::None) {
+    tween.apply_ = tween.begin_();
+    return;
+  }
+  Tween*& playing = byOwner_.at(tween.filedUnder_).playing[static_cast<size_t>(tween.property_)];
+  if (Tween* other = playing; other && other->apply_ && !other->ended_ && !other->overridden_ &&
+                              other->owner_.Get() == tween.owner_.Get()) {
     // A punch that is cut short must not leave its swing in the value.
     if (other->returnsToStart_) other->apply_(1);
     other->overridden_ = true;
     if (other->passes_ == Tween::kForever) other->Stop();
   }
   tween.apply_ = tween.begin_();
+  playing = &tween;
 }
 
 }  // namespace mg
