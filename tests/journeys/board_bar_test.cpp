@@ -6,6 +6,7 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/item/item_rules.h"
 #include "core/clock/global_timer.h"
+#include "core/data/game_tables.h"
 #include "core/scenes/scene_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/image.h"
@@ -547,6 +548,43 @@ TEST_F(BoardBarJourney, TheFirstBubbleIsFree) {
   Press("Unlock");
   EXPECT_EQ(RecordAt("0_0")->ITEM_STATUS, NONE);
   EXPECT_EQ(Data().Gem(), 100);
+}
+
+// The bar joins an item's own words to the hint of what a tap takes out; an item that says so itself says
+// it twice.
+TEST_F(BoardBarJourney, NoItemTellsTheTapThatTheBarAddsAgain) {
+  OpenBoard();
+  // The first word of each sentence, without the marks that open a Spanish one.
+  const auto openings = [](std::string_view text) {
+    std::vector<std::string> words;
+    while (!text.empty()) {
+      const size_t end = std::min(text.find_first_of(".!?"), text.size());
+      std::string_view sentence = text.substr(0, end);
+      text.remove_prefix(std::min(end + 1, text.size()));
+      for (const std::string_view mark : {" ", "\u00a1", "\u00bf"}) {
+        while (sentence.starts_with(mark)) sentence.remove_prefix(mark.size());
+      }
+      if (!sentence.empty()) words.emplace_back(sentence.substr(0, sentence.find_first_of(" ,")));
+    }
+    return words;
+  };
+  for (const char* language : {"en", "de", "es"}) {
+    Localization::SetLanguage(language);
+    const std::string hint = Loc("txt_info_can_drop");
+    int hinted = 0;
+    for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows()) {
+      auto item = std::make_shared<IngameItemData>();
+      item->ID = row.ID;
+      item->CurrentItemCandrop = 1;
+      Bar().SetUpData(item);
+      const std::string& text = Bar().txtInfoDes->GetText();
+      if (text.find(hint) == std::string::npos) continue;
+      ++hinted;
+      EXPECT_THAT(openings(LocOr("des_" + row.ID, "")), testing::Not(Contains(openings(hint).front())))
+          << language << " " << row.ID << ": " << text;
+    }
+    EXPECT_GT(hinted, 10) << language;
+  }
 }
 
 }  // namespace
