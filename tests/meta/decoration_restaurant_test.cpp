@@ -9,6 +9,7 @@
 #include "engine/path/walk_grid.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
@@ -180,6 +181,14 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   ASSERT_TRUE(PanelIsOpen());
   EXPECT_TRUE(CanTap("Apply")) << "the applied skin is previewed";
   EXPECT_TRUE(CanTap("Skin_1/Buy")) << "an owned skin keeps its button";
+  // which says whose it is, and names no price
+  const auto buyButton = [&](int skin) -> Button& {
+    return *Find(fmt::format("Skin_{}", skin)).Find("Buy")->Get<Button>();
+  };
+  EXPECT_EQ(buyButton(1).label->GetText(), "Yours");
+  EXPECT_FALSE(buyButton(1).icon->node().IsShown());
+  EXPECT_EQ(buyButton(2).label->GetText(), "40");
+  EXPECT_TRUE(buyButton(2).icon->node().IsShown());
 
   Tap("Skin_3");
   RunFor(kSwap);
@@ -194,6 +203,8 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   EXPECT_THAT(State(kTable).skins, ElementsAre(0, 1, 0, -1));
   EXPECT_EQ(DailyMissionsController::Instance()->GetDailyMissionsSave(9)->GetValueToInt(), 1);
   EXPECT_THAT(SavedSkins(OnDisk(), kTable), ElementsAre(0, 1, -1, -1)) << "a purchase alone is not written";
+  EXPECT_EQ(buyButton(2).label->GetText(), "Yours");
+  EXPECT_FALSE(buyButton(2).icon->node().IsShown());
   Tap("Skin_3/Buy");
   EXPECT_EQ(Data().Gold(), 60) << "too little gold buys nothing";
   EXPECT_EQ(State(kTable).skins[3], DecorationState::kLocked);
