@@ -1,4 +1,6 @@
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "board/chain_popup/list_item_info_panel_controller.h"
 #include "board/info_bar/info_detail_controller.h"
@@ -585,6 +587,45 @@ TEST_F(BoardBarJourney, NoItemTellsTheTapThatTheBarAddsAgain) {
     }
     EXPECT_GT(hinted, 10) << language;
   }
+}
+
+// Beside the bar's buttons its words have room for three lines; a fourth runs down to the card's edge. A
+// translation may not need more lines than the English where that is more than three, nor shrink far below
+// it.
+TEST_F(BoardBarJourney, EveryItemsWordsKeepNearTheirEnglishSizeInThreeLinesOrAsManyAsInEnglish) {
+  OpenBoard();
+  Saved().Level = 100;
+  // Every chain made far beyond its items, so that each is sold or removed with a button beside the words.
+  for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows())
+    Saved().CurrentUnlockItemLevel.push_back({std::to_string(row.ItemTypeID), "99"});
+  constexpr size_t kLines = 3;
+  constexpr float kNearEnglish = 0.9f;
+  std::map<std::string, size_t> english;
+  std::map<std::string, float> englishSize;
+  for (const char* language : {"en", "de", "es"}) {
+    Localization::SetLanguage(language);
+    for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows()) {
+      auto item = std::make_shared<IngameItemData>();
+      item->ID = row.ID;
+      item->CurrentItemCandrop = 1;
+      Bar().SetUpData(item);
+      RunFrames(2);  // one to lay the buttons out, one for the words beside them
+      Label& words = *Bar().txtInfoDes;
+      const TextLayout& layout = words.Layout();
+      std::set<float> lines;
+      for (const TextLayout::Character& character : layout.characters) lines.insert(character.pen.y);
+      if (language == std::string_view("en")) {
+        english[row.ID] = lines.size();
+        englishSize[row.ID] = layout.fontSize;
+      } else {
+        EXPECT_GE(layout.fontSize, kNearEnglish * englishSize[row.ID])
+            << language << " " << row.ID << ": " << words.GetText();
+        EXPECT_LE(lines.size(), std::max(kLines, english[row.ID]))
+            << language << " " << row.ID << ": " << words.GetText();
+      }
+    }
+  }
+  Localization::SetLanguage("en");
 }
 
 }  // namespace
