@@ -30,9 +30,10 @@ namespace {
 constexpr Vec2 kOfferRowIcon{132, 132};
 
 void AddVideoOffers(Node& row) {
-  row.Add<LinearLayout>(Axis::Horizontal, 16, anchor::kRight);
-  BuildIngameLuckyGift(row);
+  row.Add<LinearLayout>(Axis::Vertical, 8, anchor::kTop).padding.top = 16;
+  // The corner stays from level 5 on; the gift comes and goes below it.
   BuildSmallRelaxCornerIcon(row);
+  BuildIngameLuckyGift(row);
 }
 
 // The tutorials that the board, its item bar and its inventory place.
@@ -69,7 +70,7 @@ void BuildMergeScene(Node& scene) {
   BuildBoardPackOffers(scene);
   BuildDailyOfferIcon(layout.offerButtons, /*onBoard=*/true);
   resources.cc = BuildCheatPanel(scene);
-  // In the row of offers, at the row's height: the side column has no room left above the queue.
+  // Last in the column of offers: the side column has no room left above the queue.
   Zelt::BuildInHouseAds(scene, &layout.offerButtons, kOfferRowIcon);
 }
 

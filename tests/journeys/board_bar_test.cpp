@@ -1,4 +1,6 @@
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "board/chain_popup/list_item_info_panel_controller.h"
 #include "board/info_bar/info_detail_controller.h"
@@ -6,6 +8,7 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/item/item_rules.h"
 #include "core/clock/global_timer.h"
+#include "core/data/game_tables.h"
 #include "core/scenes/scene_controller.h"
 #include "core/widgets/display_item.h"
 #include "engine/draw/image.h"
@@ -547,6 +550,82 @@ TEST_F(BoardBarJourney, TheFirstBubbleIsFree) {
   Press("Unlock");
   EXPECT_EQ(RecordAt("0_0")->ITEM_STATUS, NONE);
   EXPECT_EQ(Data().Gem(), 100);
+}
+
+// The bar joins an item's own words to the hint of what a tap takes out; an item that says so itself says
+// it twice.
+TEST_F(BoardBarJourney, NoItemTellsTheTapThatTheBarAddsAgain) {
+  OpenBoard();
+  // The first word of each sentence, without the marks that open a Spanish one.
+  const auto openings = [](std::string_view text) {
+    std::vector<std::string> words;
+    while (!text.empty()) {
+      const size_t end = std::min(text.find_first_of(".!?"), text.size());
+      std::string_view sentence = text.substr(0, end);
+      text.remove_prefix(std::min(end + 1, text.size()));
+      for (const std::string_view mark : {" ", "\u00a1", "\u00bf"}) {
+        while (sentence.starts_with(mark)) sentence.remove_prefix(mark.size());
+      }
+      if (!sentence.empty()) words.emplace_back(sentence.substr(0, sentence.find_first_of(" ,")));
+    }
+    return words;
+  };
+  for (const char* language : {"en", "de", "es"}) {
+    Localization::SetLanguage(language);
+    const std::string hint = Loc("txt_info_can_drop");
+    int hinted = 0;
+    for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows()) {
+      auto item = std::make_shared<IngameItemData>();
+      item->ID = row.ID;
+      item->CurrentItemCandrop = 1;
+      Bar().SetUpData(item);
+      const std::string& text = Bar().txtInfoDes->GetText();
+      if (text.find(hint) == std::string::npos) continue;
+      ++hinted;
+      EXPECT_THAT(openings(LocOr("des_" + row.ID, "")), testing::Not(Contains(openings(hint).front())))
+          << language << " " << row.ID << ": " << text;
+    }
+    EXPECT_GT(hinted, 10) << language;
+  }
+}
+
+// Beside the bar's buttons its words have room for three lines; a fourth runs down to the card's edge. A
+// translation may not need more lines than the English where that is more than three, nor shrink far below
+// it.
+TEST_F(BoardBarJourney, EveryItemsWordsKeepNearTheirEnglishSizeInThreeLinesOrAsManyAsInEnglish) {
+  OpenBoard();
+  Saved().Level = 100;
+  // Every chain made far beyond its items, so that each is sold or removed with a button beside the words.
+  for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows())
+    Saved().CurrentUnlockItemLevel.push_back({std::to_string(row.ItemTypeID), "99"});
+  constexpr size_t kLines = 3;
+  constexpr float kNearEnglish = 0.9f;
+  std::map<std::string, size_t> english;
+  std::map<std::string, float> englishSize;
+  for (const char* language : {"en", "de", "es"}) {
+    Localization::SetLanguage(language);
+    for (const ItemDataBase& row : Data().Tables().ItemDataBases().Rows()) {
+      auto item = std::make_shared<IngameItemData>();
+      item->ID = row.ID;
+      item->CurrentItemCandrop = 1;
+      Bar().SetUpData(item);
+      RunFrames(2);  // one to lay the buttons out, one for the words beside them
+      Label& words = *Bar().txtInfoDes;
+      const TextLayout& layout = words.Layout();
+      std::set<float> lines;
+      for (const TextLayout::Character& character : layout.characters) lines.insert(character.pen.y);
+      if (language == std::string_view("en")) {
+        english[row.ID] = lines.size();
+        englishSize[row.ID] = layout.fontSize;
+      } else {
+        EXPECT_GE(layout.fontSize, kNearEnglish * englishSize[row.ID])
+            << language << " " << row.ID << ": " << words.GetText();
+        EXPECT_LE(lines.size(), std::max(kLines, english[row.ID]))
+            << language << " " << row.ID << ": " << words.GetText();
+      }
+    }
+  }
+  Localization::SetLanguage("en");
 }
 
 }  // namespace

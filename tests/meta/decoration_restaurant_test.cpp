@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
@@ -9,6 +11,8 @@
 #include "engine/path/walk_grid.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "meta/character/character_ai.h"
 #include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
@@ -180,6 +184,14 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   ASSERT_TRUE(PanelIsOpen());
   EXPECT_TRUE(CanTap("Apply")) << "the applied skin is previewed";
   EXPECT_TRUE(CanTap("Skin_1/Buy")) << "an owned skin keeps its button";
+  // which says whose it is, and names no price
+  const auto buyButton = [&](int skin) -> Button& {
+    return *Find(fmt::format("Skin_{}", skin)).Find("Buy")->Get<Button>();
+  };
+  EXPECT_EQ(buyButton(1).label->GetText(), "Yours");
+  EXPECT_FALSE(buyButton(1).icon->node().IsShown());
+  EXPECT_EQ(buyButton(2).label->GetText(), "40");
+  EXPECT_TRUE(buyButton(2).icon->node().IsShown());
 
   Tap("Skin_3");
   RunFor(kSwap);
@@ -194,6 +206,8 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   EXPECT_THAT(State(kTable).skins, ElementsAre(0, 1, 0, -1));
   EXPECT_EQ(DailyMissionsController::Instance()->GetDailyMissionsSave(9)->GetValueToInt(), 1);
   EXPECT_THAT(SavedSkins(OnDisk(), kTable), ElementsAre(0, 1, -1, -1)) << "a purchase alone is not written";
+  EXPECT_EQ(buyButton(2).label->GetText(), "Yours");
+  EXPECT_FALSE(buyButton(2).icon->node().IsShown());
   Tap("Skin_3/Buy");
   EXPECT_EQ(Data().Gold(), 60) << "too little gold buys nothing";
   EXPECT_EQ(State(kTable).skins[3], DecorationState::kLocked);
@@ -238,10 +252,11 @@ TEST_F(RestaurantTest, TheSkinPanelPreviewsBuysAppliesAndClosesBackToTheSavedLoo
   EXPECT_FALSE(IsShown(fmt::format("Renovate_{}", kTable)));
 }
 
-// Every piece renovated, as late in the game, and the renovation menu open.
-class RenovationMenuTest : public RestaurantTest {
+// Every piece renovated, as late in the game, and the renovation menu open, on a screen of the given size.
+class RenovationMenuTest : public RestaurantTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
   void SetUp() override {
+    options.device.screenSize = GetParam();
     Open([](GameData& save) {
       for (DecorationState& state : save.decorationStates) {
         state.skins.assign(state.skins.size(), DecorationState::kLocked);
@@ -249,73 +264,97 @@ class RenovationMenuTest : public RestaurantTest {
         if (state.skins.size() > 1) state.skins[1] = 1;
       }
       save.DoneTasks.push_back("0_2_1");  // which shows the home screen's Decorate
+      save.Tutorials.push_back(CharacterAI::TUTORIAL_FIRST_TASK);
     });
-    Tap("Decorate");
-    RunFor(1.5);
   }
-  // The bubbles that a finger can take now, with where each piece is, on the stage.
-  struct Shown {
-    const Node* bubble;
-    Vec2 offset;  // From its piece.
-  };
-  std::vector<Shown> Reachable() {
-    std::vector<Shown> shown;
+  static std::vector<const Node*> ShownBubbles() {
+    std::vector<const Node*> shown;
     for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture) {
-      const Node& bubble = *item->decorationBubble;
-      if (bubble.IsShown() && CanTap(bubble.name))
-        shown.push_back({&bubble, bubble.WorldPosition() - item->node().WorldPosition()});
+      if (item->decorationBubble->IsShown()) shown.push_back(item->decorationBubble.Get());
     }
     return shown;
   }
-  void ExpectClearAndInRoom(const std::vector<Shown>& shown) {
+  // The café's pieces that stand or hang lie whole on the screen.
+  void ExpectCafeInView() {
+    const Rect screen = stage().ActiveScene().WorldRect();
+    for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture) {
+      const RestaurantLayer layer = RestaurantLayout::Shipped().FindPiece(item->id)->layer;
+      if (item->id / 100 != 1 || !item->activeSkin || layer == RestaurantLayer::Floor ||
+          layer == RestaurantLayer::Rug)
+        continue;
+      const PieceDrawing& drawing = *item->activeSkin->Get<PieceDrawing>();
+      const Rect look = item->activeSkin->ToWorld().Bounds(drawing.Bounds());
+      EXPECT_TRUE(screen.Contains(look)) << "piece " << item->id << " is cut by the screen's edge";
+    }
+  }
+  // Each bubble a fingertip large or more and as large as at the start, clear of every other, its tail
+  // pointing at its piece; those a finger can take are wholly in the room between the bars.
+  void ExpectBubblesInPlace(float size) {
+    const std::vector<const Node*> shown = ShownBubbles();
+    ASSERT_GE(shown.size(), 20u);
     const Rect room = FindObject<RenovateBubbleFrame>()->Room();
     for (size_t i = 0; i < shown.size(); ++i) {
-      const Rect rect = shown[i].bubble->WorldRect();
-      EXPECT_TRUE(room.Contains(rect)) << shown[i].bubble->name << " is cut off or under a bar";
-      EXPECT_LT(glm::distance(driver().Locate(shown[i].bubble->name), rect.Centre() * stage().PixelScale()),
-                1)
-          << shown[i].bubble->name << " is covered in its middle";
+      const Node& bubble = *shown[i];
+      const Rect rect = bubble.WorldRect();
+      EXPECT_GE(rect.Size().x, theme::kTouchTarget) << bubble.name;
+      EXPECT_NEAR(rect.Size().x, size, 0.5f) << bubble.name << " keeps its size on the screen";
       for (size_t j = 0; j < i; ++j) {
-        EXPECT_GE(glm::distance(rect.Centre(), shown[j].bubble->WorldRect().Centre()), rect.Size().x)
-            << shown[i].bubble->name << " touches " << shown[j].bubble->name;
+        EXPECT_GE(glm::distance(rect.Centre(), shown[j]->WorldRect().Centre()), size)
+            << bubble.name << " touches " << shown[j]->name;
       }
+      const int id = std::stoi(bubble.name.substr(bubble.name.find('_') + 1));
+      const Vec2 point =
+          RestaurantWorld::Instance()->world->ToWorld()(RestaurantLayout::Shipped().FindPiece(id)->bubble);
+      const Node* tail = bubble.Find("Tail");
+      ASSERT_TRUE(tail && tail->ChildCount() > 0) << bubble.name << " has no tail";
+      const Node& tailTip = *tail->Children().front();
+      const Vec2 along = tailTip.WorldPosition() - rect.Centre(), toPiece = point - rect.Centre();
+      EXPECT_GT(glm::dot(glm::normalize(along), glm::normalize(toPiece)), 0.99f)
+          << bubble.name << "'s tail points away from its piece";
+      if (CanTap(bubble.name))
+        EXPECT_TRUE(room.Contains(rect)) << bubble.name << " is cut off or under a bar";
     }
   }
 };
 
-TEST_F(RenovationMenuTest, BubblesAreClearOfEachOtherAndOfTheBarsAndGoWithTheCamera) {
-  EXPECT_GE(View().Zoom() * 112, theme::kTouchTarget - 1) << "the menu brings the camera close enough";
-  const std::vector<Shown> before = Reachable();
-  ASSERT_GE(before.size(), 8u);
-  ExpectClearAndInRoom(before);
-  size_t hidden = 0;
-  for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture)
-    hidden += item->decorationBubble->IsShown() && !CanTap(item->decorationBubble->name);
-  EXPECT_GT(hidden, 0u) << "bubbles beyond the view's room wait there";
-
-  Drag(Vec2(800, 1000), Vec2(300, 800));
-  RunFor(0.3);
-  const std::vector<Shown> panned = Reachable();
-  ExpectClearAndInRoom(panned);
-  EXPECT_NE(panned.front().bubble, before.front().bubble) << "the pan brings others into the room";
-  for (const Shown& now : panned) {
-    for (const Shown& then : before) {
-      if (now.bubble == then.bubble) EXPECT_LT(glm::distance(now.offset, then.offset), 1) << now.bubble->name;
-    }
+TEST_P(RenovationMenuTest, FramesTheCafeAndKeepsEachBubbleItsSizeClearOfTheOthersAndPointingAtItsPiece) {
+  {
+    SCOPED_TRACE("home");
+    ExpectCafeInView();
   }
+  Tap("Decorate");
+  RunFor(1.5);
+  {
+    SCOPED_TRACE("decorate");
+    ExpectCafeInView();
+  }
+  const float size = ShownBubbles().front()->WorldRect().Size().x;
+  ExpectBubblesInPlace(size);
 
-  const float zoom = View().Zoom();
-  driver().Wheel({540, 960}, -3);
-  RunFor(1.2);
-  const std::vector<Shown> zoomed = Reachable();
-  ExpectClearAndInRoom(zoomed);
-  for (const Shown& now : zoomed) {
-    for (const Shown& then : panned) {
-      if (now.bubble == then.bubble)
-        EXPECT_LT(glm::distance(now.offset, then.offset * View().Zoom() / zoom), 1) << now.bubble->name;
-    }
+  const auto offsets = [] {
+    std::map<std::string, Vec2> from;
+    for (const Ref<DecorationItem>& item : RestaurantWorld::Instance()->furniture)
+      from[item->decorationBubble->name] =
+          item->decorationBubble->WorldPosition() - item->node().WorldPosition();
+    return from;
+  };
+  const auto before = offsets();
+  Drag(Vec2(800, 1000) * stage().PixelScale(), Vec2(300, 800) * stage().PixelScale());
+  RunFor(0.3);
+  ExpectBubblesInPlace(size);
+  for (const auto& [name, offset] : offsets()) EXPECT_LT(glm::distance(offset, before.at(name)), 1) << name;
+
+  for (const float notches : {-3.f, 6.f}) {
+    driver().Wheel(Vec2(540, 960) * stage().PixelScale(), notches);
+    RunFor(1.2);
+    ExpectBubblesInPlace(size);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RenovationMenuTest,
+                         testing::Values(glm::ivec2(1080, 1920), glm::ivec2(720, 1280),
+                                         glm::ivec2(1536, 2048)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(RestaurantTest, RenovateBubblesAreSpreadApartEachNearItsAnchor) {
   Open();

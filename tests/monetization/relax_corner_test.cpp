@@ -3,9 +3,11 @@
 #include "engine/host/settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/rewards/reward_element.h"
 #include "monetization/ads/ads_controller.h"
 #include "monetization/ads/rewarded_video.h"
 #include "monetization/relax/relax_corner_controller.h"
+#include "monetization/relax/relax_reward_element.h"
 #include "tests/monetization/offer_test.h"
 
 namespace mg {
@@ -135,6 +137,38 @@ TEST_F(RelaxCornerJourney, TheEndOfTheCoolDownShowsWatchAndThenSetsThePanelUpAga
   RunFor(1.2);
   EXPECT_FALSE(panel.rewardCountDownText->node().Parent()->IsActive());
   EXPECT_EQ(panel.rewardScroll->Offset(), 0) << "the ladder is shown afresh";
+}
+
+// Opened on its first steps, the ladder shows whole steps and an arrow to the rest; the arrows turn its pages
+// and each goes once there is nothing more its way.
+TEST_F(RelaxCornerJourney, TheLadderShowsWholeStepsAndArrowsWhereThereIsMore) {
+  OpenBoardAt(8);
+  RelaxCornerController& panel = RelaxCornerController::Open();
+  RunFor(1);
+  const Rect view = panel.rewardScroll->node().WorldRect();
+  const auto cutSteps = [&] {
+    std::vector<int> cut;
+    for (const Ref<RelaxRewardElement>& step : panel.activeElements) {
+      const Rect cell = step->cell->node().WorldRect();
+      if (view.Overlaps(cell) && !view.Contains(cell)) cut.push_back(step->index);
+    }
+    return cut;
+  };
+  EXPECT_THAT(cutSteps(), testing::IsEmpty());
+  EXPECT_TRUE(CanTap("RelaxCorner/ScrollOn")) << "more steps lie to the right";
+  EXPECT_FALSE(IsShown("RelaxCorner/ScrollBack"));
+  Tap("RelaxCorner/ScrollOn");
+  RunFor(0.2);
+  EXPECT_THAT(cutSteps(), testing::IsEmpty()) << "a page on";
+  EXPECT_TRUE(CanTap("RelaxCorner/ScrollBack"));
+  for (int page = 0; page < RelaxCornerController::kSteps && IsShown("RelaxCorner/ScrollOn"); ++page) {
+    Tap("RelaxCorner/ScrollOn");
+    RunFor(0.2);
+  }
+  EXPECT_EQ(panel.rewardScroll->Offset(), panel.rewardScroll->MaxOffset());
+  Tap("RelaxCorner/ScrollBack");
+  RunFor(0.2);
+  EXPECT_TRUE(CanTap("RelaxCorner/ScrollOn"));
 }
 
 TEST_F(RelaxCornerJourney, ALevelFourPlayerHasNoCorner) {

@@ -82,9 +82,9 @@ void AddBackdrop(Node& scene, const Decor& decor) {
 
 Node& AddOrderStrip(Node& scene) {
   constexpr float kBottom = kCounterTop + MergeLayout::kCounterHeight;
+  // Between the two columns of buttons, so that no customer ever stands under one.
   Node& strip = Band(scene, "OrderStrip", {kBottom - kStripHeight}, {kBottom});
-  strip.size.x = -kSideColumn;
-  strip.position.x = kSideColumn / 2;
+  strip.size.x = -2 * kSideColumn;
   return strip;
 }
 
@@ -98,12 +98,15 @@ MergeLayout BuildMergeLayout(Node& scene, int boardIndex) {
   const auto atLeft = [&](const char* name, Line top, Line bottom) -> Node& {
     return Narrowed(Band(scene, name, top, bottom), kButtonSize, 0, kSideColumn / 2);
   };
+  const auto atRight = [&](const char* name, Line top, Line bottom) -> Node& {
+    return Narrowed(Band(scene, name, top, bottom), kButtonSize, 1, -kSideColumn / 2);
+  };
   return {
       .orderStrip = AddOrderStrip(scene),
       .board = centred("BoardArea", {kBoardTop}, {kBoardBottom}),
       .queue = atLeft("QueueArea", {kCounterTop + 50}, {kCounterTop + 50 + kButtonSize}),
       .sideButtons = atLeft("SideButtons", FromTop(kTopBarBottom), {kCounterTop + 30}),
-      .offerButtons = Narrowed(Band(scene, "OfferButtons", FromTop(150), FromTop(270)), 640, 1, -330),
+      .offerButtons = atRight("OfferButtons", FromTop(kTopBarBottom), {kCounterTop + 30}),
       .bottomBar = centred("BottomBar", {kBottomBarTop}, {kReferenceSize.y}),
       .topBar = centred("TopBarArea", FromTop(0), FromTop(kTopBarBottom)),
   };

@@ -12,7 +12,7 @@ struct MergeLayout {
   // From the strip's bottom edge up to the counter's far edge, behind which the customers stand.
   static constexpr float kCounterHeight = 224;
 
-  // 560 high, from the side buttons to the screen's right edge, ending just below the counter.
+  // 560 high, between the two columns of buttons, ending just below the counter.
   Node& orderStrip;
   // 1080 by 848.
   Node& board;
@@ -20,7 +20,7 @@ struct MergeLayout {
   Node& queue;
   // A column 140 wide at the left, from under the top bar down to the counter: three buttons or more.
   Node& sideButtons;
-  // A row 640 by 120 at the right, under the top bar and above the customers' heads, for offers and gifts.
+  // The same column at the right, for offers and gifts.
   Node& offerButtons;
   // 1080 by 270, under the board: the inventory button, the selected item's bar and the way home.
   Node& bottomBar;

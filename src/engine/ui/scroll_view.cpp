@@ -71,4 +71,16 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 
 void ScrollView::OnWheel(float notches) { SetOffset(Offset() - notches * kWheelStep); }
 
+void ScrollHints::Page(int direction) {
+  if (scroll) scroll->SetOffset(scroll->Offset() + static_cast<float>(direction) * scroll->Length());
+}
+
+void ScrollHints::LateUpdate() {
+  // Half a pixel either way is no more to see.
+  constexpr float kSlack = 0.5f;
+  if (!scroll) return;
+  if (before) before->SetActive(scroll->Offset() > kSlack);
+  if (after) after->SetActive(scroll->Offset() < scroll->MaxOffset() - kSlack);
+}
+
 }  // namespace mg

@@ -17,6 +17,7 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 
   float Offset() const { return -content->position[axis_]; }
   float MaxOffset() const;
+  float Length() const { return node().Size()[axis_]; }  // Of the view along its axis.
   void SetOffset(float offset);
   // Lays the content out and brings a node in it to the leading edge (0), the middle (0.5) or the far edge.
   void ScrollTo(const Node& target, float where = 0);
@@ -37,6 +38,17 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   float grip_ = 0;  // The point of the content that the finger holds.
   float lastOffset_ = 0;
   float velocity_ = 0;
+};
+
+// Shows a mark at each end of a scroll view while there is more to see beyond that end, so that a list cut by
+// its frame reads as one that scrolls. `Page` moves a view's length that way.
+class ScrollHints : public Component {
+ public:
+  Ref<ScrollView> scroll;
+  Ref<Node> before, after;
+
+  void Page(int direction);
+  void LateUpdate() override;
 };
 
 }  // namespace mg

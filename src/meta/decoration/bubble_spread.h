@@ -1,6 +1,6 @@
 // Spots for bubbles that float over many pieces at once, each as near its own piece as it can be without
-// touching another. The spots depend only on the anchors, so any set of the bubbles shown together is clear
-// of each other, however the camera moves or zooms.
+// touching another. The spots depend only on the anchors and the spacing, so they hold while the camera pans;
+// bubbles that keep their size on the screen are spread again when it zooms.
 #pragma once
 
 #include <span>

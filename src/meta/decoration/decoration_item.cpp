@@ -16,6 +16,8 @@
 #include "meta/decoration/decoration_skin_panel.h"
 #include "meta/decoration/piece_drawing.h"
 #include "meta/decoration/restaurant_camera.h"
+#include "meta/decoration/restaurant_framing.h"
+#include "meta/decoration/restaurant_world.h"
 #include "meta/level/level_view.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/theme/theme.h"
@@ -34,6 +36,9 @@ constexpr float kCelebrationPunch = 0.12f, kCelebrationSeconds = 0.45f;
 constexpr double kSparkleSeconds = 1.6;
 // The skin panel covers the lower part of the screen; the piece shows above it.
 constexpr float kClearOfSkinPanel = 260;
+// Stage units of the view that the home screen's top bar and its buttons at the bottom take, and the room
+// that the task bubble needs above its point.
+constexpr float kHomeTopRoom = 190, kHomeBottomRoom = 450, kHomeHeadroom = 150;
 // The hold marker stands a little above the finger, which would hide it.
 constexpr float kHoldMarkerLift = 0.25f * kUnit;
 
@@ -129,12 +134,25 @@ void DecorationItem::Handle(const Message& message) {
       break;
     case Msg::OnFocusFurniture:
       if (!taskBubble->IsShown()) break;
-      if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusImmediately(*taskBubble);
+      ShowOnEntry();
       if (auto character = CharacterAI::Instance()) character->Focus(*taskBubble);
       break;
     default:
       break;
   }
+}
+
+// The home screen opens on the area's renovated pieces with this one's task bubble among them; in an area
+// with nothing renovated yet, on the task bubble.
+void DecorationItem::ShowOnEntry() {
+  const auto world = RestaurantWorld::Instance();
+  if (world && world->camera && world->pinch) {
+    const Rect room = world->camera->node().WorldRect().Inset({0, kHomeTopRoom, 0, kHomeBottomRoom});
+    const auto frame =
+        FrameRenovated(*world, id / 100, room, kHomeHeadroom, RestaurantWorld::kStartSize, taskBubble.Get());
+    if (frame) return MoveTo(*world, *frame, /*glide=*/false);
+  }
+  if (auto camera = CameraFurnitureFocus::Instance()) camera->FocusImmediately(*taskBubble);
 }
 
 void DecorationItem::ShowRenovateBubble() {

@@ -59,6 +59,7 @@ class DecorationItem : public Component, public IMessageHandle {
  private:
   bool AcceptBubbleTap();
   void ShowRenovateBubble();
+  void ShowOnEntry();
   void SetFocusLook(bool focus);
   // A sound and a shower of sparkles over a look that has just been chosen.
   void Celebrate(Node& instance, bool bounce = true);

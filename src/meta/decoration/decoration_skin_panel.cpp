@@ -185,10 +185,18 @@ void SkinElement::ShowPictureLook(bool canApply) {
   if (skinIcon) skinIcon->color = canApply ? kWhite : kLockedLook;
 }
 
-// The button stays on an owned skin, where it previews, in the grey of one that has nothing left to sell.
+// The button stays on an owned skin, where it previews, in the grey of one that has nothing left to sell; it
+// says the look is the player's rather than showing a price.
 void SkinElement::ShowBuyLook(bool locked) {
-  if (Button* buy = btnUnlock->Get<Button>())
-    theme::Retone(*buy, locked ? theme::Tone::Orange : theme::Tone::Grey);
+  Button* buy = btnUnlock->Get<Button>();
+  if (!buy) return;
+  theme::Retone(*buy, locked ? theme::Tone::Orange : theme::Tone::Grey);
+  if (buy->icon) buy->icon->node().SetActive(locked);
+  if (locked) {
+    txtCost->SetText(std::to_string(decorationData->Price(skin)));
+  } else {
+    txtCost->SetText(Key("txt_decor_owned"));
+  }
 }
 
 void SkinElement::SetUpData() {
@@ -196,7 +204,6 @@ void SkinElement::SetUpData() {
   const bool locked = IsLocked();
   const bool canApply = decorationState->CanApplySkin(skin);
   const bool current = decorationState->Skin() == skin;
-  txtCost->SetText(std::to_string(decorationData->Price(skin)));
   if (txtName) txtName->SetText(Key(fmt::format("txt_decor_look_{}", std::min(skin, kLastLookName))));
   tickIcon->SetActive(current);
   imgBoder->SetSprite(locked ? sprBoder[0] : current ? sprBoder[2] : sprBoder[1]);

@@ -4,7 +4,6 @@
 #include "core/data/data_controller.h"
 #include "engine/path/walk_grid.h"
 #include "engine/tween/tween.h"
-#include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_btn.h"
 #include "meta/decoration/decoration_data_controller.h"
 #include "meta/decoration/decoration_item.h"
@@ -24,9 +23,13 @@ using theme::Tone;
 constexpr Vec2 kDepthAxis{0, 1};
 constexpr Vec2 kTaskBubbleSize{172, 172};
 constexpr float kTaskProgressWidth = 176, kTaskProgressY = -14;
-constexpr float kRenovateBubbleSize = 112;
-// Between the middles of two renovate bubbles, in world pixels: a bubble and a gap.
-constexpr float kRenovateBubbleSpacing = 124;
+// The renovate bubble, in stage units whatever the zoom: its round face, and its tail below it.
+constexpr float kRenovateBubbleSize = 104;
+constexpr Vec2 kRenovateTailSize{44, 36};
+constexpr float kRenovateTailLength = 26;  // Of the tail that shows below the face.
+// Between the middles of two renovate bubbles: a face, a tail and a little gap, so that no tail reaches
+// into another bubble.
+constexpr float kRenovateBubbleSpacing = kRenovateBubbleSize + kRenovateTailLength + 8;
 // Stage units under the top of the screen that the top bar and the energy timer take.
 constexpr float kTopBarRoom = 190;
 constexpr float kHoldMarkerSize = 150;
@@ -147,18 +150,24 @@ Node& BuildTaskBubble(Node& bubbles, const RestaurantPiece& piece, DecorationIte
   return bubble;
 }
 
-// A round button over the piece: a brush, how many of its looks are owned, and a red mark when one can be
-// taken now. Its spot keeps it clear of every other piece's.
-Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, Vec2 spot, DecorationItem& item) {
-  Node& bubble =
-      bubbles.AddChild(fmt::format("Renovate_{}", piece.id)).At(spot).Sized(Vec2(kRenovateBubbleSize));
+// A round button floating over the piece, with a tail that points at it: a brush, how many of its looks are
+// owned, and a red mark when one can be taken now. The renovation menu places it, clear of every other.
+Node& BuildRenovateBubble(Node& bubbles, const RestaurantPiece& piece, DecorationItem& item) {
+  Node& bubble = bubbles.AddChild(fmt::format("Renovate_{}", piece.id))
+                     .At(piece.bubble)
+                     .Sized(Vec2(kRenovateBubbleSize));
   Node& look = bubble.AddChild("Look").Fill();
+  // Turned about the face's middle towards the piece, and drawn under the face's rim.
+  Node& tail = look.AddChild("Tail");
+  theme::Picture(tail, "speech_tail", kRenovateTailSize)
+      .node()
+      .At(0, kRenovateBubbleSize / 2 + kRenovateTailLength - kRenovateTailSize.y / 2);
   theme::Picture(look, "button_round", Vec2(kRenovateBubbleSize));
-  theme::Picture(look, "ui_brush", Vec2(56)).node().At(0, -18);
-  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(30), {88, 36});
-  item.decorationCount->node().At(0, 28);
+  theme::Picture(look, "ui_brush", Vec2(52)).node().At(0, -17);
+  item.decorationCount = theme::Write(bubble, {}, theme::kCaption.Sized(28), {84, 34});
+  item.decorationCount->node().At(0, 26);
   // Tucked onto the rim, so that it stays clear of a neighbour.
-  theme::AlertBadge(bubble).At(-24, 24);
+  theme::AlertBadge(bubble).At(-22, 22);
   theme::MakeButton(bubble).OnClick(item, &DecorationItem::OnClickRenovateBtn);
   // Round, and as wide as the spacing allows, so that no two bubbles share a touch.
   bubble.hitShape = [](Vec2 local) { return glm::length(local) <= kRenovateBubbleSpacing / 2; };
@@ -178,14 +187,13 @@ Node& BuildHoldMarker(Node& parent) {
   return marker;
 }
 
-DecorationItem& BuildFurniture(RestaurantWorld& world, Node& layer, const RestaurantPiece& piece,
-                               Vec2 renovateSpot) {
+DecorationItem& BuildFurniture(RestaurantWorld& world, Node& layer, const RestaurantPiece& piece) {
   Node& node = layer.AddChild(fmt::format("Furniture_{}", piece.id)).At(piece.position);
   node.sortingBias = piece.sortOffset;
   auto& item = node.Add<DecorationItem>();
   item.id = piece.id;
   item.taskBubble = BuildTaskBubble(*world.bubbles, piece, item);
-  item.decorationBubble = BuildRenovateBubble(*world.bubbles, piece, renovateSpot, item);
+  item.decorationBubble = BuildRenovateBubble(*world.bubbles, piece, item);
   item.fingerHoldTemplate = BuildHoldMarker;
   item.holdLayer = world.bubbles;
   item.loadSkin = [&piece, &item](int skin) { return SkinTemplate(piece, skin, item); };
@@ -202,7 +210,10 @@ void BuildMenuDecoration(Node& state) {
   auto& frame = state.Add<RenovateBubbleFrame>();
   frame.bottomBar = bar;
   frame.topRoom = kTopBarRoom;
-  frame.readableZoom = theme::kTouchTarget / kRenovateBubbleSize;
+  frame.spacing = kRenovateBubbleSpacing;
+  frame.lift = kRenovateBubbleSize / 2 + kRenovateTailLength;
+  // Near the size that the home screen starts at: a few pieces are not blown up to fill the screen.
+  frame.closest = RestaurantWorld::kStartSize * 0.8f;
   theme::IconButton(bar, "Capture", "ui_camera", {96, 96})
       .OnClick(menu, &MenuDecorationState::OnClickCaptureBtn)
       .node()
@@ -318,16 +329,8 @@ RestaurantWorld& BuildRestaurant(Node& scene) {
   world.standing->sortingAxis = kDepthAxis;
   world.bubbles = world.world->AddChild("Bubbles");
   AddScenery(layout, world, ground, *layers[static_cast<int>(RestaurantLayer::WallDecoration)]);
-  std::vector<Vec2> anchors;
-  // The renovate bubble sits where the task bubble would, its lower edge on the piece's bubble point.
   for (const RestaurantPiece& piece : layout.pieces)
-    anchors.push_back(piece.bubble - Vec2(0, kRenovateBubbleSize / 2));
-  const std::vector<Vec2> spots = SpreadBubbles(anchors, kRenovateBubbleSpacing);
-  for (size_t index = 0; index < layout.pieces.size(); ++index) {
-    const RestaurantPiece& piece = layout.pieces[index];
-    world.furniture.push_back(
-        &BuildFurniture(world, *layers[static_cast<int>(piece.layer)], piece, spots[index]));
-  }
+    world.furniture.push_back(&BuildFurniture(world, *layers[static_cast<int>(piece.layer)], piece));
   world.walkGrid = layout.SharedWalkGrid();
   return world;
 }

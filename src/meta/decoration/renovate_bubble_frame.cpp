@@ -3,8 +3,11 @@
 #include "engine/base/geometry.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/time.h"
+#include "meta/decoration/bubble_spread.h"
 #include "meta/decoration/decoration_item.h"
 #include "meta/decoration/restaurant_camera.h"
+#include "meta/decoration/restaurant_framing.h"
+#include "meta/decoration/restaurant_layout.h"
 #include "meta/decoration/restaurant_world.h"
 
 namespace mg {
@@ -15,7 +18,7 @@ void ForEachBubble(Visit visit) {
   const auto world = RestaurantWorld::Instance();
   if (!world) return;
   for (const Ref<DecorationItem>& item : world->furniture) {
-    if (item && item->decorationBubble) visit(*item->decorationBubble);
+    if (item && item->decorationBubble) visit(*item, *item->decorationBubble);
   }
 }
 
@@ -33,23 +36,56 @@ bool RenovateBubbleFrame::IsInRoom(const Node& bubble, const Rect& room) {
 }
 
 void RenovateBubbleFrame::OnEnable() {
+  spreadFor_.clear();
   const auto world = RestaurantWorld::Instance();
   if (!world || !world->camera || !world->pinch) return;
-  const float readableSize = world->camera->node().Size().y / (2 * kUnit * readableZoom);
-  if (world->pinch->targetCameraSize > readableSize) world->pinch->EaseTo(readableSize);
+  // Room above the highest piece for its bubble and tail.
+  const auto frame = FrameRenovated(*world, AreaInView(*world), Room(), lift + spacing / 2, closest);
+  if (frame) MoveTo(*world, *frame, /*glide=*/true);
 }
 
 void RenovateBubbleFrame::OnDisable() {
-  ForEachBubble([](Node& bubble) {
+  ForEachBubble([](DecorationItem&, Node& bubble) {
     bubble.alpha = 1;
     bubble.touchable = true;
   });
 }
 
+void RenovateBubbleFrame::PlaceBubbles() {
+  const auto world = RestaurantWorld::Instance();
+  if (!world || !world->camera) return;
+  const float zoom = world->camera->Zoom();
+  std::vector<Node*> shown;
+  std::vector<Vec2> anchors;
+  ForEachBubble([&](DecorationItem& item, Node& bubble) {
+    const RestaurantPiece* piece = world->layout->FindPiece(item.id);
+    if (!bubble.IsShown() || !piece) return;
+    shown.push_back(&bubble);
+    anchors.push_back(piece->bubble);
+  });
+  // Spread at a zoom a step below the camera's, so that they stay clear until the next step.
+  const float spreadZoom = std::pow(kSpreadStep, std::floor(std::log(zoom) / std::log(kSpreadStep)));
+  if (shown != spreadFor_ || spreadZoom != spreadZoom_) {
+    spots_ = SpreadBubbles(anchors, spacing / spreadZoom);
+    spreadFor_ = shown;
+    spreadZoom_ = spreadZoom;
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Node& bubble = *shown[i];
+    bubble.position = spots_[i] - Vec2(0, lift / zoom);
+    bubble.scale = Vec2(1 / zoom);
+    if (Node* tail = bubble.Find("Tail")) {
+      const Vec2 toPiece = anchors[i] - bubble.position;
+      tail->rotation = std::atan2(-toPiece.x, toPiece.y) * 180 / kPi;
+    }
+  }
+}
+
 void RenovateBubbleFrame::LateUpdate() {
+  PlaceBubbles();
   const Rect room = Room();
   const float step = Time::RealDelta() / kFadeSeconds;
-  ForEachBubble([&](Node& bubble) {
+  ForEachBubble([&](DecorationItem&, Node& bubble) {
     if (!bubble.IsShown()) return;
     const bool inRoom = IsInRoom(bubble, room);
     bubble.touchable = inRoom;

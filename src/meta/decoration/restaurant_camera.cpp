@@ -78,6 +78,11 @@ void VirtualCameraPinchScale::EaseTo(float size) {
   Settle();
 }
 
+void VirtualCameraPinchScale::SetSize(float size) {
+  EaseTo(size);
+  virtualCamera->orthographicSize = targetCameraSize;
+}
+
 void VirtualCameraPinchScale::Pinch(float scale) {
   targetCameraSize = std::clamp(targetCameraSize * std::pow(scale, sensitivity), kPinchMin * originCameraSize,
                                 kPinchMax * originCameraSize);

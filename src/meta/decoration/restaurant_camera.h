@@ -46,6 +46,8 @@ class VirtualCameraPinchScale : public Component {
   void OnWheel(float notches);
   // Eases the lens to that size, held within the resting bounds, as after a pinch.
   void EaseTo(float size);
+  // The same at once.
+  void SetSize(float size);
 
   void Awake() override;
   void Update() override;

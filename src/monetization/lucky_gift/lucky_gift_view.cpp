@@ -50,9 +50,10 @@ IngameLuckyGift& BuildIngameLuckyGift(Node& icons) {
   gift.MaskClock->node().At(0, -3);
   Sway(theme::Picture(root, "ui_gift", {84, 84}).node().At(0, -8), 8);
   theme::Picture(root, "ui_video", {46, 46}).node().Anchor(anchor::kTopRight).At(-14, 16);
+  // Under the count, which no sparkle may hide.
+  theme::Sparkles(root, root.size);
   Node& pill = theme::Card(root, "Seconds", {72, 44}, "pill_dark").Anchor(anchor::kBottom).At(0, -8);
   gift.txtCoolDown = theme::Write(pill, {}, theme::kCaption.Sized(28).Colored(kWhite), {60, 40});
-  theme::Sparkles(root, root.size);
   return gift;
 }
 

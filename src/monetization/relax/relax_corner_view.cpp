@@ -16,7 +16,8 @@ namespace {
 using Panel = RelaxCornerController;
 
 constexpr Vec2 kPanelSize{980, 1200};
-constexpr float kStepWidth = 196, kLadderHeight = 330;
+// Four whole steps fill the view.
+constexpr float kStepWidth = 220, kLadderHeight = 330;
 constexpr float kCellSize = 160, kCellY = -46, kTrackY = 104;
 constexpr Vec2 kWatchSize{440, 132};
 
@@ -53,6 +54,7 @@ void AddLadder(Panel& panel, Node& body) {
   panel.progressBar = theme::ProgressBar(steps, {(Panel::kSteps - 1) * kStepWidth, 40}, "bar_fill_gold");
   panel.progressBar->node().Parent()->At(0, kTrackY);
   for (int i = 0; i < Panel::kSteps; ++i) panel.activeElements.push_back(AddStep(steps, i));
+  theme::SideArrows(well, scroll);
 }
 
 void AddHeader(Panel& panel, Node& body) {

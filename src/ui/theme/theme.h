@@ -18,6 +18,8 @@
 namespace mg {
 
 class ParticleSystem;
+class ScrollHints;
+class ScrollView;
 class Slider;
 class TextField;
 class Toggle;
@@ -130,6 +132,9 @@ Node& Column(Node& parent, float spacing = 16, Vec2 align = anchor::kCentre);  /
 Node& ScrollColumn(Node& parent, float spacing = 16);
 Node& ScrollRow(Node& parent, float spacing = 16);
 Node& ScrollGrid(Node& parent, int columns, Vec2 cellSize, Vec2 spacing = Vec2(16));
+// Arrows on the left and right edges of `frame` while a horizontal list has more that way; a tap turns a
+// page.
+ScrollHints& SideArrows(Node& frame, ScrollView& scroll);
 
 // ---- Popups.
 mg::Popup Popup(Node& parent, std::string name, Text title, Vec2 size = kPopupSize);

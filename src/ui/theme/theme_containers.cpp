@@ -48,6 +48,22 @@ Node& ScrollGrid(Node& parent, int columns, Vec2 cellSize, Vec2 spacing) {
   return grid.node();
 }
 
+ScrollHints& SideArrows(Node& frame, ScrollView& scroll) {
+  constexpr float kArrowSize = 88;
+  auto& hints = frame.Add<ScrollHints>();
+  hints.scroll = scroll;
+  const auto arrow = [&](std::string name, std::string_view sprite, Vec2 side, int direction) -> Node& {
+    Button& button = IconButton(frame, std::move(name), "button_round", Vec2(kArrowSize));
+    Picture(button.node(), sprite, Vec2(kArrowSize * 0.6f)).node().At(0, -3);
+    button.OnClick(hints, [&hints, direction] { hints.Page(direction); });
+    // Centred on the frame's edge, so that it covers as little of the list as it can.
+    return button.node().Anchor(side);
+  };
+  hints.before = arrow("ScrollBack", "ui_arrow_left", anchor::kLeft, -1);
+  hints.after = arrow("ScrollOn", "ui_arrow_right", anchor::kRight, 1);
+  return hints;
+}
+
 Node& Overlay(Node& parent, std::string name, Vec2 panelSize, int order) {
   Node& root = parent.AddChild(std::move(name)).Fill().SetSorting(order);
   // Far larger than the root, so that it covers the screen from inside a safe area too.

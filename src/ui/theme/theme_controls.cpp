@@ -116,7 +116,8 @@ Button& TileButton(Node& parent, std::string name, std::string_view icon, Text c
   button.icon = Picture(button.node(), icon);
   button.icon->node().Fill({16, 14, 16, 62});
   button.label = Write(button.node(), std::move(caption), kCaption);
-  button.label->node().Bottom(40, 20, 12);
+  // As wide as the frame allows, so that a longer word in another language keeps its size.
+  button.label->node().Bottom(40, 20, 6);
   return button;
 }
 
