@@ -1,8 +1,8 @@
 // A remote table as the remote configuration hands it over. The first byte picks the table; the rest is its
 // text. A table that the game would refuse gives way to the shipped one, which the tests cover. A table that
-// it takes is played for a minute, from the start of a launch: the shop, a milestone claim, orders put on
-// the board and served, and a level-up. The play must log no error, and leave no currency below zero and no
-// two items on one cell.
+// it takes is played for a minute, from the start of a launch: the shop's gift videos and item offers, a
+// milestone claim, orders put on the board and served, and a level-up. The play must log no error, and leave
+// no currency below zero and no two items on one cell.
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -11,22 +11,26 @@
 #include <random>
 
 #include "app/scenes.h"
-#include "board/game_play_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
 #include "core/data/table_checks.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/host/settings.h"
 #include "meta/orders/daily_tasks_manager.h"
+#include "monetization/ads/player_classify_controller.h"
+#include "monetization/shop/shop_rules.h"
 #include "services/firebase/table_text.h"
 #include "tools/drive/driver.h"
 #include "tools/fuzz/fuzz_host.h"
+#include "tools/fuzz/minute_of_play.h"
 
 namespace {
 
 using namespace mg;
 
 constexpr double kMinute = 60;
+// A remote list of test devices no longer than this is taken for none.
+constexpr size_t kLongestIgnoredTestIds = 9;
 // Past the levels of the story's end, the level panel shows its end instead.
 constexpr int kHighestLevel = 160;
 // Of each needed item, so many are put on the board.
@@ -74,6 +78,17 @@ constexpr RemoteTable kTables[] = {
     {"First_Board_Data1", [](std::string_view t) { return Takes<ItemList>(t, IsUsableBoard); }},
     {"First_Drops_Data", [](std::string_view t) { return TakesRows<InitItemIDs>(t, false); }},
     {"DiscoveryList", [](std::string_view t) { return TakesRows<std::string>(t, false); }},
+    {"Player_Classify_Data",
+     [](std::string_view t) {
+       return Takes<PlayerClassifyData>(t, [](const PlayerClassifyData& table) { return IsUsable(table); });
+     }},
+    {"Shop_Item_Config", [](std::string_view t) { return TakesRows<ShopItemConfig>(t, true); }},
+    // Any list of devices; one too short to name a device is left unread.
+    {"test_ids",
+     [](std::string_view t) {
+       return t.size() > kLongestIgnoredTestIds &&
+              Takes<TestIdCollection>(t, [](const auto&) { return true; });
+     }},
 };
 
 // Told when the run ends: how many of the inputs the game took, and so played.
@@ -118,13 +133,6 @@ void Prepare(const RemoteTable& remote, std::string_view text) {
   nlohmann::json active;
   active[remote.name] = std::string(text);
   writer.Data().Write("sandbox/remote_config_active.json", active.dump());
-}
-
-bool HasLoaded(const char* scene) {
-  const auto scenes = SceneController::Instance();
-  return scenes && scenes->currentScene == scene && !scenes->isLoading &&
-         (scene != std::string_view(scene::kMerge) ||
-          (GamePlayController::Instance() && GamePlayController::Instance()->isInit));
 }
 
 // What the current orders need, on the free cells of the first board, before the board is built.
@@ -174,20 +182,21 @@ void PlayAMinute(Driver& driver) {
     return true;
   };
 
-  until([] { return HasLoaded(scene::kDecoration); }, 10);
+  until([] { return fuzz::HasLoaded(scene::kDecoration); }, 10);
   wait(1);
   // From level 6 the shop may open by itself.
-  if (!tap("Shop/Close") && tap("Shop")) tap("Shop/Close");
+  fuzz::VisitShop(driver);
   PutNeededItems();
   tap("Play");
   if (tap("LevelPanel/Claim")) {
     wait(2);
     tap("Play");
   }
-  until([] { return HasLoaded(scene::kMerge); }, 10);
+  until([] { return fuzz::HasLoaded(scene::kMerge); }, 10);
   for (int order = 0; order < 3 && tap("Serve"); ++order) wait(1);
   FinishLevelTasks();
-  if (tap("Level") && tap("LevelPanel/LevelUp")) until([] { return HasLoaded(scene::kDecoration); }, 10);
+  if (tap("Level") && tap("LevelPanel/LevelUp"))
+    until([] { return fuzz::HasLoaded(scene::kDecoration); }, 10);
   wait(std::max(0.0, kMinute - played));
 }
 
