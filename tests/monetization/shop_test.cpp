@@ -717,8 +717,8 @@ TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrencyInAnAmountThatItDraws) {
   for (const auto& [slot, paid, perUnit, kept] : cases) {
     const GemCoinShopElement& element = VideoSlot(slot);
     const int amount = element.StoredAmount();
-    EXPECT_GE(amount, element.rewardValueMin) << slot;
-    EXPECT_LT(amount, element.rewardValueMax) << slot;
+    ASSERT_GE(amount, element.rewardValueMin) << slot;
+    ASSERT_LT(amount, element.rewardValueMax) << slot;
     EXPECT_THAT(Texts(), Contains("x" + std::to_string(amount)));
     const Wallet before = Held();
     TapInShop(slot, "Watch");

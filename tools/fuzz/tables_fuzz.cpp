@@ -130,9 +130,11 @@ void Prepare(const RemoteTable& remote, std::string_view text) {
     save.Level = std::clamp(levels.empty() ? 1 : std::ranges::max(levels) + 1, 1, kHighestLevel);
   }
   kSaveFile.Write(save);
-  nlohmann::json active;
-  active[remote.name] = std::string(text);
-  writer.Data().Write("sandbox/remote_config_active.json", active.dump());
+  // Served as well as active, so that the fetch at the start keeps it for the tables read later.
+  nlohmann::json values;
+  values[remote.name] = std::string(text);
+  for (const char* file : {"sandbox/remote_config.json", "sandbox/remote_config_active.json"})
+    writer.Data().Write(file, values.dump());
 }
 
 // What the current orders need, on the free cells of the first board, before the board is built.
