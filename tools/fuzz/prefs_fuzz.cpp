@@ -23,6 +23,7 @@ constexpr std::string_view kFile = "prefs.json";
 // The save of a new game that the driver's bot has played well into the story, shipped for the developers.
 constexpr std::string_view kPlayedSave = "data.dat";
 constexpr char kKeptLevel[] = "CURRENT_PLAYER_LEVEL";
+constexpr std::string_view kNoAppOpenAd = "App open ad is not ready yet.";
 
 HostOptions Options() {
   return {.dataFolder = fuzz::RunFolder(), .flushWrites = false, .seed = 1, .now = DateTime(2027, 3, 1, 10)};
@@ -85,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PlayAMinute(driver);
   fuzz::VisitShop(driver);
   CheckRecord(Data().GetGameData());
-  if (const std::vector<std::string> errors = driver.Errors(); !errors.empty()) fuzz::Fail(errors.front());
+  // A player who has paid is shown no app-open ad, which the game reports as an error of its own.
+  std::vector<std::string> errors = driver.Errors();
+  std::erase_if(errors, [](const std::string& line) { return line.ends_with(kNoAppOpenAd); });
+  if (!errors.empty()) fuzz::Fail(errors.front());
   return 0;
 }
