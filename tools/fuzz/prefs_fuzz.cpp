@@ -15,6 +15,7 @@
 #include "tools/drive/driver.h"
 #include "tools/fuzz/fuzz_host.h"
 #include "tools/fuzz/minute_of_play.h"
+#include "tools/fuzz/value_change.h"
 
 namespace mg {
 namespace {
@@ -60,10 +61,16 @@ void CheckRecord(const GameData& game) {
 }  // namespace
 }  // namespace mg
 
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return mg::fuzz::ChangeOneValue(data, size, maxSize, seed, 0);
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace mg;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Unloading the OpenGL drivers leaks, which would be taken for a leak of the game's.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
   log::SetPrintedLevel(log::Level::Error);
   return 0;
 }
