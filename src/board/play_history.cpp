@@ -1,11 +1,35 @@
 #include "board/play_history.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
 #include "engine/host/prefs.h"
 #include "monetization/ads/player_classify_controller.h"
 #include "platform/analytics.h"
 
 namespace mg {
 namespace {
+
+constexpr int kNoDay = -1;
+constexpr int kDaysInALongestYear = 366;
+// More days than a player has: a century of them.
+constexpr int kMostDays = 100 * kDaysInALongestYear;
+
+// The preferences are outside input: a day of the year that no date has is none, and a count of days is held
+// between none and a century.
+int StoredDay(const std::string& key) {
+  const int day = Prefs::GetInt(key, kNoDay);
+  if (day == kNoDay || (day >= 1 && day <= kDaysInALongestYear)) return day;
+  log::Warning("The preference {} holds {}, which is no day of a year; it counts as none", key, day);
+  return kNoDay;
+}
+
+int StoredCount(const std::string& key) {
+  const int stored = Prefs::GetInt(key);
+  const int count = std::clamp(stored, 0, kMostDays);
+  if (count != stored) log::Warning("The preference {} holds {} days; it counts {}", key, stored, count);
+  return count;
+}
 
 void Publish(const std::string& property, const std::string& preference, int value) {
   Prefs::SetInt(preference, value);
@@ -15,10 +39,10 @@ void Publish(const std::string& property, const std::string& preference, int val
 // A count that starts at 0 and, on each new day of the year, grows by `gain(last day, today)`.
 void AdvanceDayCount(const std::string& property, int (*gain)(int last, int today)) {
   const std::string count = property + "count", stamp = property + "stamp";
-  const int today = Host::Current().Clock().Now().DayOfYear(), last = Prefs::GetInt(stamp, -1);
+  const int today = Host::Current().Clock().Now().DayOfYear(), last = StoredDay(stamp);
   const bool known = Prefs::HasKey(count);
   if (known && last == today) return;
-  Publish(property, count, known ? Prefs::GetInt(count) + gain(last, today) : 0);
+  Publish(property, count, known ? std::min(StoredCount(count) + gain(last, today), kMostDays) : 0);
   Prefs::SetInt(stamp, today);
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 
 #include "core/helpers/tool_helper.h"
 #include "core/rewards/reward_values.h"
@@ -34,6 +35,9 @@ class ShopJourney : public BoardTest {
   }
 
   static ShopPanelController& Shop() { return *ShopPanelController::Instance(); }
+  static const GemCoinShopElement& VideoSlot(std::string_view name) {
+    return *Shop().node().Find(name)->Get<GemCoinShopElement>();
+  }
 
   void OpenShop() {
     Tap("Shop");
@@ -295,7 +299,7 @@ TEST_F(ShopJourney, TooFewCoinsOrGemsChangeNothing) {
 TEST_F(ShopJourney, AVideoSlotPaysTheAmountItShowedAndAnEarlyCloseNothing) {
   OpenBoard();
   OpenShop();
-  const int shown = GemCoinShopElement::StoredAmount("Ad_ShopCoin");
+  const int shown = VideoSlot("Ad_ShopCoin").StoredAmount();
   ASSERT_GE(shown, 40);
   EXPECT_THAT(Texts(), Contains("x" + std::to_string(shown)));
   const Wallet before = Held();
@@ -305,7 +309,7 @@ TEST_F(ShopJourney, AVideoSlotPaysTheAmountItShowedAndAnEarlyCloseNothing) {
   Tap("TestAd/Close");
   RunFor(0.5);
   EXPECT_EQ(Held(), before);
-  EXPECT_EQ(GemCoinShopElement::StoredAmount("Ad_ShopCoin"), shown);
+  EXPECT_EQ(VideoSlot("Ad_ShopCoin").StoredAmount(), shown);
 
   TapInShop("Ad_ShopCoin", "Watch");
   WatchVideo();
@@ -450,6 +454,98 @@ TEST_F(ShopJourney, AShortTableLeavesSlotsEmptyAndAnOfferThatIsGoneIsDrawnAnew) 
   EXPECT_FALSE(FindObject<ItemFreebiesController>()->itemElements[2]->itemData)
       << "and stays so until the next draw";
   EXPECT_EQ(Prefs::GetString(ItemFreebiesController::OfferKey(2)), "");
+}
+
+// The preferences are outside input: a count left that no draw gives is held within the offer's limit.
+TEST_F(ShopJourney, AnOffersCountLeftIsHeldWithinItsLimit) {
+  OverlayAsset("tables/Shop_Item_Config.json", R"([
+    {"ID": "2_1_3", "Cost": [{"Key": "Coin", "Value": "32"}, {"Key": "Gem", "Value": "2"}], "Ads": 1,
+     "Type_ID": 2, "LevelThreshold": 1, "Limit": 3}])");
+  OpenBoard();
+  Data().SetGold(1000);
+  Prefs::SetInt(ItemFreebiesController::kResetKey, ItemFreebiesController::kResetVersion);
+  Prefs::SetFloat(ItemFreebiesController::ITEM_FREE_TIMESTAMP,
+                  static_cast<float>(ToolHelper::ConvertToUnixTimeNow()));
+  for (int slot = 0; slot < shop::kFreebieSlots; ++slot)
+    Prefs::SetString(ItemFreebiesController::OfferKey(slot), "2_1_3");
+  Prefs::SetInt(ItemFreebiesController::RemainKey(3), std::numeric_limits<int>::min());
+  Prefs::SetInt(ItemFreebiesController::RemainKey(4), std::numeric_limits<int>::max());
+  OpenShop();
+  const auto& market = *FindObject<ItemFreebiesController>();
+  EXPECT_EQ(Prefs::GetInt(ItemFreebiesController::RemainKey(3)), 0);
+  EXPECT_FALSE(market.itemElements[3]->coinBtn->IsInteractable()) << "sold out";
+  EXPECT_EQ(Prefs::GetInt(ItemFreebiesController::RemainKey(4)), 3);
+  EXPECT_EQ(market.itemElements[3]->amountLeft->GetText(), "3/3");
+  EXPECT_EQ(market.itemElements[4]->amountLeft->GetText(), "0/3");
+
+  TapInShop("Slot4", "Buy");
+  Collect();
+  EXPECT_EQ(Prefs::GetInt(ItemFreebiesController::RemainKey(4)), 2);
+  EXPECT_EQ(Data().Gold(), 1000 - 32);
+}
+
+// A remote table of item offers that names an item the game lacks, or a price that is no price, gives way to
+// the shipped table as a whole.
+TEST_F(ShopJourney, RemoteItemOffersBeyondWhatTheShopSellsGiveWayToTheShippedOnes) {
+  const auto offering = [](const char* id, const char* coins) {
+    return nlohmann::json::array(
+        {{{"ID", id},
+          {"Cost", {{{"Key", "Coin"}, {"Value", coins}}, {{"Key", "Gem"}, {"Value", "2"}}}},
+          {"Ads", 1},
+          {"Type_ID", 2},
+          {"LevelThreshold", 1},
+          {"Limit", 5}}});
+  };
+  const auto shipped =
+      FromJson<std::vector<ShopItemConfig>>(ReadAsset("tables/Shop_Item_Config.json").value());
+  const nlohmann::json cases[] = {offering("999_9_9", "16"), offering("2_1_3", "-100000"),
+                                  offering("2_1_3", "x"), offering("2_1_3", "0")};
+  bool launched = false;
+  for (const nlohmann::json& table : cases) {
+    SCOPED_TRACE(table.dump());
+    // Served, and active from an earlier launch, so that the fetch at the start keeps it.
+    for (const char* file : {"sandbox/remote_config.json", "sandbox/remote_config_active.json"})
+      folder.Write(file, nlohmann::json{{"Shop_Item_Config", table.dump()}}.dump());
+    if (std::exchange(launched, true)) {
+      RestartOnBoard();
+    } else {
+      OpenBoard();
+    }
+    for (int slot = 0; slot < shop::kFreebieSlots; ++slot)
+      Prefs::DeleteKey(ItemFreebiesController::OfferKey(slot));
+    OpenShop();
+    for (const auto& slot : FindObject<ItemFreebiesController>()->itemElements) {
+      ASSERT_TRUE(slot->itemData);
+      EXPECT_THAT(shipped, Contains(*slot->itemData));
+    }
+    // Read at each opening of the shop, which may also open by itself at the start.
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(
+                    Not(testing::IsEmpty()),
+                    Each(testing::HasSubstr("The remote table Shop_Item_Config lacks what the game needs"))));
+    Tap("Shop/Close");
+    RunFor(0.5);
+  }
+}
+
+// Player classes whose placements allow a number of views that no count meets give way to the shipped ones.
+TEST_F(ShopJourney, PlayerClassesWithAQuotaBeyondCountingGiveWayToTheShippedOnes) {
+  auto classes = nlohmann::json::parse(ReadAsset("tables/Player_Classify_Data.json").value());
+  for (auto& placements : classes["adsSettingsCollection"]) {
+    for (auto& setting : placements["adsSettings"]) setting["adsQuota"] = std::numeric_limits<int>::min();
+  }
+  folder.Write("sandbox/remote_config_active.json",
+               nlohmann::json{{"Player_Classify_Data", classes.dump()}}.dump());
+  OpenBoard();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "The remote table Player_Classify_Data lacks what the game needs")));
+  OpenShop();
+  const int quota = AdsController::Instance()->GetAdsSettingByName("Ad_ShopCoin").adsQuota;
+  ASSERT_GT(quota, 1);
+  TapInShop("Ad_ShopCoin", "Watch");
+  WatchVideo();
+  Collect();
+  EXPECT_EQ(AdsController::Instance()->ViewsLeft("Ad_ShopCoin"), quota - 1);
 }
 
 TEST_F(ShopJourney, PurchasesCountForTheirDailyMissions) {
@@ -614,18 +710,26 @@ TEST_F(ShopJourney, AShopOpenAcrossMidnightRenewsItsVideoSlotsAndItsCountdownSta
   EXPECT_EQ(Shop().txtDailyCountdown2->GetText(), "00:00:00");
 }
 
-TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrency) {
+// The amount kept in the preferences, which are outside input, is paid only when the slot could have drawn
+// it.
+TEST_F(ShopJourney, EachVideoSlotPaysItsOwnCurrencyInAnAmountThatItDraws) {
   const struct {
     const char* slot;
     int Wallet::* paid;
     int perUnit;
-  } cases[] = {{"Ad_ShopCoin", &Wallet::coins, 1},
-               {"Ad_ShopGem", &Wallet::gems, 1},
-               {"Ad_ShopEnergy", &Wallet::energy, RewardValues::EnergyItem.AtLevel(2)}};
+    int kept;
+  } cases[] = {{"Ad_ShopCoin", &Wallet::coins, 1, -100000},
+               {"Ad_ShopGem", &Wallet::gems, 1, std::numeric_limits<int>::max()},
+               {"Ad_ShopEnergy", &Wallet::energy, RewardValues::EnergyItem.AtLevel(2), 5000}};
   OpenBoard();
+  for (const auto& row : cases) Prefs::SetInt(std::string(row.slot) + "reward_value", row.kept);
   OpenShop();
-  for (const auto& [slot, paid, perUnit] : cases) {
-    const int amount = GemCoinShopElement::StoredAmount(slot);
+  for (const auto& [slot, paid, perUnit, kept] : cases) {
+    const GemCoinShopElement& element = VideoSlot(slot);
+    const int amount = element.StoredAmount();
+    ASSERT_GE(amount, element.rewardValueMin) << slot;
+    ASSERT_LT(amount, element.rewardValueMax) << slot;
+    EXPECT_THAT(Texts(), Contains("x" + std::to_string(amount)));
     const Wallet before = Held();
     TapInShop(slot, "Watch");
     WatchVideo();

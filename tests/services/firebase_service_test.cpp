@@ -116,6 +116,11 @@ TEST_F(FirebaseServiceTest, RemoteTablesBeyondWhatTheGamePlaysByGiveWayToTheShip
       {"task_data", json{{{"TaskID", "0_1_1"}, {"CompleteCondition", {{{"Key", "1_1_2"}, {"Value", "1"}}}}}}},
       {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}}}},
       {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"9_9_9"}}}, {{"Level", 2}}}},
+      {"Level_Data", json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}}, {{"Level", 2}}}},
+      {"Level_Data",
+       json{{{"Level", 1}, {"TaskRequire", {"0_1_1", "0_1_2"}}}, {{"Level", 2}, {"TaskRequire", {"0_1_2"}}}}},
+      {"DailyTask", json::array()},
+      {"DailyTask", "null"},
   };
   for (const auto& [name, table] : cases) {
     SCOPED_TRACE(testing::Message() << name << " " << table.dump().substr(0, 200));

@@ -1,32 +1,34 @@
 // A remote table as the remote configuration hands it over. The first byte picks the table; the rest is its
 // text. A table that the game would refuse gives way to the shipped one, which the tests cover. A table that
-// it takes is played for a minute, from the start of a launch: the shop, a milestone claim, orders put on
-// the board and served, and a level-up. The play must log no error, and leave no currency below zero and no
-// two items on one cell.
-#include <climits>
+// it takes is played for a minute, from the start of a launch: the shop's gift videos and item offers, a
+// milestone claim, orders put on the board and served, and a level-up. The play must log no error, and leave
+// no currency below zero and no two items on one cell.
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "app/scenes.h"
-#include "board/game_play_controller.h"
 #include "core/data/data_controller.h"
 #include "core/data/save_file.h"
 #include "core/data/table_checks.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/host/settings.h"
 #include "meta/orders/daily_tasks_manager.h"
+#include "monetization/ads/player_classify_controller.h"
+#include "monetization/shop/shop_rules.h"
 #include "services/firebase/table_text.h"
 #include "tools/drive/driver.h"
 #include "tools/fuzz/fuzz_host.h"
+#include "tools/fuzz/minute_of_play.h"
+#include "tools/fuzz/value_change.h"
 
 namespace {
 
 using namespace mg;
 
 constexpr double kMinute = 60;
+// A remote list of test devices no longer than this is taken for none.
+constexpr size_t kLongestIgnoredTestIds = 9;
 // Past the levels of the story's end, the level panel shows its end instead.
 constexpr int kHighestLevel = 160;
 // Of each needed item, so many are put on the board.
@@ -74,6 +76,17 @@ constexpr RemoteTable kTables[] = {
     {"First_Board_Data1", [](std::string_view t) { return Takes<ItemList>(t, IsUsableBoard); }},
     {"First_Drops_Data", [](std::string_view t) { return TakesRows<InitItemIDs>(t, false); }},
     {"DiscoveryList", [](std::string_view t) { return TakesRows<std::string>(t, false); }},
+    {"Player_Classify_Data",
+     [](std::string_view t) {
+       return Takes<PlayerClassifyData>(t, [](const PlayerClassifyData& table) { return IsUsable(table); });
+     }},
+    {"Shop_Item_Config", [](std::string_view t) { return TakesRows<ShopItemConfig>(t, true); }},
+    // Any list of devices; one too short to name a device is left unread.
+    {"test_ids",
+     [](std::string_view t) {
+       return t.size() > kLongestIgnoredTestIds &&
+              Takes<TestIdCollection>(t, [](const auto&) { return true; });
+     }},
 };
 
 // Told when the run ends: how many of the inputs the game took, and so played.
@@ -115,16 +128,11 @@ void Prepare(const RemoteTable& remote, std::string_view text) {
     save.Level = std::clamp(levels.empty() ? 1 : std::ranges::max(levels) + 1, 1, kHighestLevel);
   }
   kSaveFile.Write(save);
-  nlohmann::json active;
-  active[remote.name] = std::string(text);
-  writer.Data().Write("sandbox/remote_config_active.json", active.dump());
-}
-
-bool HasLoaded(const char* scene) {
-  const auto scenes = SceneController::Instance();
-  return scenes && scenes->currentScene == scene && !scenes->isLoading &&
-         (scene != std::string_view(scene::kMerge) ||
-          (GamePlayController::Instance() && GamePlayController::Instance()->isInit));
+  // Served as well as active, so that the fetch at the start keeps it for the tables read later.
+  nlohmann::json values;
+  values[remote.name] = std::string(text);
+  for (const char* file : {"sandbox/remote_config.json", "sandbox/remote_config_active.json"})
+    writer.Data().Write(file, values.dump());
 }
 
 // What the current orders need, on the free cells of the first board, before the board is built.
@@ -174,20 +182,21 @@ void PlayAMinute(Driver& driver) {
     return true;
   };
 
-  until([] { return HasLoaded(scene::kDecoration); }, 10);
+  until([] { return fuzz::HasLoaded(scene::kDecoration); }, 10);
   wait(1);
   // From level 6 the shop may open by itself.
-  if (!tap("Shop/Close") && tap("Shop")) tap("Shop/Close");
+  fuzz::VisitShop(driver);
   PutNeededItems();
   tap("Play");
   if (tap("LevelPanel/Claim")) {
     wait(2);
     tap("Play");
   }
-  until([] { return HasLoaded(scene::kMerge); }, 10);
+  until([] { return fuzz::HasLoaded(scene::kMerge); }, 10);
   for (int order = 0; order < 3 && tap("Serve"); ++order) wait(1);
   FinishLevelTasks();
-  if (tap("Level") && tap("LevelPanel/LevelUp")) until([] { return HasLoaded(scene::kDecoration); }, 10);
+  if (tap("Level") && tap("LevelPanel/LevelUp"))
+    until([] { return fuzz::HasLoaded(scene::kDecoration); }, 10);
   wait(std::max(0.0, kMinute - played));
 }
 
@@ -208,98 +217,11 @@ void Play(const RemoteTable& remote, std::string_view text) {
   if (!errors.empty()) fuzz::Fail("the play logged errors");
 }
 
-// A change to one value of a table that keeps it a table, so that most changes reach the play: a number or
-// a number's text becomes a telling number, another text becomes one that the table holds elsewhere, and a
-// list loses an entry or repeats one.
-class ValueChange {
- public:
-  explicit ValueChange(unsigned seed) : random_(seed) {}
-
-  bool Apply(nlohmann::json& table) {
-    Collect(table);
-    if (values_.empty()) return false;
-    nlohmann::json& value = *values_[Pick(values_.size())];
-    if (value.is_number_integer()) {
-      value = TellingNumber();
-    } else if (value.is_string()) {
-      const std::string text = value.get<std::string>();
-      const bool isNumber = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
-      value = isNumber ? std::to_string(TellingNumber()) : AnotherText(text);
-    } else if (value.is_array() && !value.empty()) {
-      const size_t entry = Pick(value.size());
-      if (Pick(3) == 0) {
-        value.erase(entry);
-      } else {
-        const nlohmann::json repeated = value[entry];
-        value.insert(value.begin() + static_cast<long>(Pick(value.size() + 1)), repeated);
-      }
-    }
-    return true;
-  }
-
- private:
-  // Tables are shallow; the depth bound keeps a fuzzed text's nesting off the stack.
-  void Collect(nlohmann::json& value, int depth = 0) {
-    values_.push_back(&value);
-    if (value.is_string()) texts_.push_back(value.get_ptr<const std::string*>());
-    if (value.is_structured() && depth < kDeepest) {
-      for (nlohmann::json& inner : value) Collect(inner, depth + 1);
-    }
-  }
-
-  static constexpr int kDeepest = 16;
-
-  // Mostly one of the same kind, an item id for an item id, so that the table still names what it may.
-  std::string AnotherText(const std::string& text) {
-    const bool isItem = ItemId::TryParse(text).has_value();
-    std::string other = *texts_[Pick(texts_.size())];
-    for (int attempt = 0; attempt < kAttempts && ItemId::TryParse(other).has_value() != isItem; ++attempt)
-      other = *texts_[Pick(texts_.size())];
-    return other;
-  }
-
-  static constexpr int kAttempts = 8;
-
-  size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
-
-  // Mostly within the tables' bounds, where the game plays; now and then beyond them, where it must refuse.
-  long long TellingNumber() {
-    constexpr long long kWithin[] = {0, 1, 2, 7, 100, kMostEntries, kMostOfOneItem, kMostOfACurrency};
-    constexpr long long kBeyond[] = {-1,     kMostOfOneItem + 1, kMostOfACurrency + 1, 100000000, INT_MAX,
-                                     INT_MIN};
-    if (Pick(4) == 0) return kBeyond[Pick(std::size(kBeyond))];
-    if (Pick(3) == 0) return std::uniform_int_distribution<long long>(0, 1000)(random_);
-    return kWithin[Pick(std::size(kWithin))];
-  }
-
-  std::minstd_rand random_;
-  std::vector<nlohmann::json*> values_;
-  std::vector<const std::string*> texts_;
-};
-
 }  // namespace
 
-// Now and then the fuzzer's own byte changes, which mostly make a text that is no table, where the fuzzer is
-// linked. Their offspring are no tables either, so they are kept rare.
-constexpr unsigned kByteChangeEvery = 16;
-extern "C" __attribute__((weak)) size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  if (size > 1 && seed % kByteChangeEvery != 0) {
-    try {
-      nlohmann::json table = nlohmann::json::parse(data + 1, data + size);
-      if (ValueChange(seed).Apply(table)) {
-        const std::string text = table.dump();
-        if (text.size() + 1 <= maxSize) {
-          std::memcpy(data + 1, text.data(), text.size());
-          return text.size() + 1;
-        }
-      }
-    } catch (const nlohmann::json::exception&) {
-      // Not JSON: the byte changes below.
-    }
-  }
-  return LLVMFuzzerMutate(data, size, maxSize);
+  // The first byte picks the table.
+  return fuzz::ChangeOneValue(data, size, maxSize, seed, 1);
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

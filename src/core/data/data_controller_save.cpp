@@ -30,7 +30,14 @@ constexpr char kPreparedSave[] = "data.dat";
 // condemns no good save, it goes down before a save is written and up only afterwards.
 constexpr char kKeptLevel[] = "CURRENT_PLAYER_LEVEL";
 
-int KeptLevel() { return Prefs::GetInt(kKeptLevel, 1); }
+// The preferences are outside input: a level that the game never reaches, one past the last of its table,
+// is not kept.
+int KeptLevel() {
+  const int kept = Prefs::GetInt(kKeptLevel, 1);
+  if (kept == 1 || (kept > 1 && Data().GetPlayerLevelData(kept - 1))) return kept;
+  log::Warning("The highest level kept is {}, which the game does not have; none is kept", kept);
+  return 1;
+}
 
 void StoreKeptLevel(int level) {
   Prefs::SetInt(kKeptLevel, level);

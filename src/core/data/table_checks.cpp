@@ -2,6 +2,8 @@
 #include "core/records/item_id.h"
 
 #include "engine/data/record.h"
+#include "monetization/ads/player_classify_controller.h"
+#include "monetization/shop/shop_rules.h"
 #include "services/firebase/table_text.h"
 
 namespace mg {
@@ -109,7 +111,7 @@ bool IsUsable(const ItemDataBase& row, const InstalledItems& items) {
 
 bool IsUsable(const PlayerLevelData& row, const InstalledItems& items) {
   return Within(row.Level, 1, kMostNumber) && IsNumber(row.Exp) && IsRewardList(row.Rewards, items) &&
-         IsShort(row.TaskRequire) &&
+         !row.TaskRequire.empty() && IsShort(row.TaskRequire) &&
          std::ranges::all_of(row.TaskRequire, [&items](const std::string& id) { return items.HasTask(id); });
 }
 
@@ -151,6 +153,16 @@ bool IsUsable(const ItemPtr& boardItem, const InstalledItems& items) {
          Within(static_cast<int>(boardItem->ITEM_STATUS), 0, static_cast<int>(ITEM_STATUS::SEAL_TO_NONE));
 }
 
+bool IsUsable(const ShopItemConfig& row, const InstalledItems& items) {
+  const auto isPrice = [](const KeyValue& cost) {
+    const std::optional<int> price = TryParseInt(cost.Value);
+    return (cost.Key == "Coin" || cost.Key == "Gem") && price && Within(*price, 1, kMostOfACurrency);
+  };
+  return items.Has(row.ID) && IsShort(row.Cost) && std::ranges::all_of(row.Cost, isPrice) &&
+         AllWithin({row.Ads, row.Type_ID, row.LevelThreshold}, kMostNumber) &&
+         Within(row.Limit, 0, kMostOfOneItem);
+}
+
 bool IsUsable(const DoubleBubbleConfig& config) {
   const InstalledItems items;
   const auto linksChains = [](const KeyValue& link) {
@@ -171,6 +183,21 @@ bool IsUsable(const DoubleBubbleConfig& config) {
          IsShort(config.LinkedItemTypeID) && std::ranges::all_of(config.LinkedItemTypeID, linksChains);
 }
 
+bool IsUsable(const PlayerClassifyData& table) {
+  constexpr size_t kThresholds = 3, kClasses = 1 + 2 * kThresholds;
+  const auto isPlacement = [](const AdsSetting& setting) {
+    return !setting.adsName.empty() && AllWithin({setting.adsQuota, setting.adsCooldown}, kMostNumber);
+  };
+  const auto isClass = [&isPlacement](const AdsSettings& placements) {
+    return IsShort(placements.adsSettings) && std::ranges::all_of(placements.adsSettings, isPlacement);
+  };
+  const auto isAmount = [](float dollars) { return dollars >= 0 && dollars <= kMostNumber; };
+  return table.moneyThreshold.size() >= kThresholds && table.LevelThresholds.size() >= kThresholds &&
+         table.adsSettingsCollection.size() >= kClasses && IsShort(table.moneyThreshold) &&
+         IsShort(table.adsSettingsCollection) && std::ranges::all_of(table.moneyThreshold, isAmount) &&
+         AreNumbers(table.LevelThresholds) && std::ranges::all_of(table.adsSettingsCollection, isClass);
+}
+
 bool IsUsableItemTable(const std::vector<ItemDataBase>& rows) {
   if (!HasUsableRows(rows)) return false;
   std::unordered_set<std::string_view> present;
@@ -188,7 +215,13 @@ bool IsUsableTaskTable(const std::vector<GameTask>& rows) {
 bool IsUsableLevelTable(const std::vector<PlayerLevelData>& rows) {
   if (!RowsUsable(rows)) return false;
   std::unordered_set<int> present;
-  for (const PlayerLevelData& row : rows) present.insert(row.Level);
+  std::unordered_set<std::string_view> tasks;
+  for (const PlayerLevelData& row : rows) {
+    present.insert(row.Level);
+    for (const std::string& id : row.TaskRequire) {
+      if (!tasks.insert(id).second) return false;
+    }
+  }
   std::vector<int> shipped;
   for (const LevelRowNumber& row : FromJson<std::vector<LevelRowNumber>>(ShippedTable("Level_Data").text))
     shipped.push_back(row.Level);

@@ -15,6 +15,9 @@
 
 namespace mg {
 
+struct PlayerClassifyData;
+struct ShopItemConfig;
+
 // Rows of a table, and entries of any list of a row.
 inline constexpr int kMostRows = 10000;
 inline constexpr int kMostEntries = 100;
@@ -50,7 +53,10 @@ bool IsUsable(const KeyValueMaxLevel& row, const InstalledItems& items);
 bool IsUsable(const ItemType8Config& row, const InstalledItems& items);
 bool IsUsable(const InitItemIDs& row, const InstalledItems& items);
 bool IsUsable(const ItemPtr& boardItem, const InstalledItems& items);
+bool IsUsable(const ShopItemConfig& row, const InstalledItems& items);
 bool IsUsable(const DoubleBubbleConfig& config);
+// Thresholds for the player's classes, and the ad placements of each class.
+bool IsUsable(const PlayerClassifyData& table);
 
 // For a table that may be empty.
 template <class Row>
@@ -68,7 +74,8 @@ bool HasUsableRows(const std::vector<Row>& rows) {
 // An item table that keeps a row for every item of the installation, and a task table for every task.
 bool IsUsableItemTable(const std::vector<ItemDataBase>& rows);
 bool IsUsableTaskTable(const std::vector<GameTask>& rows);
-// A level table that keeps every level of the shipped one, from level 1: a player may be at any of them.
+// A level table that keeps every level of the shipped one, from level 1: a player may be at any of them. A
+// level with no tasks, or with a task that an earlier level lists, would be passed as soon as it is reached.
 bool IsUsableLevelTable(const std::vector<PlayerLevelData>& rows);
 // A first board: one item to a cell.
 bool IsUsableBoard(const ItemList& items);

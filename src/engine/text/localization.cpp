@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -16,10 +17,20 @@ constexpr std::string_view kLanguagePref = "language";
 
 std::string FileOf(std::string_view code) { return fmt::format("text/{}.json", code); }
 
+// A file of the text folder, named by a code alone: the preference that names it is outside input.
+bool IsLanguage(std::string_view code) {
+  const auto isPlain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  };
+  return !code.empty() && std::ranges::all_of(code, isPlain) && AssetExists(FileOf(code));
+}
+
 }  // namespace
 
 Localization::Localization() : language_(Prefs::GetString(kLanguagePref, Host::Current().Device().language)) {
-  if (!AssetExists(FileOf(language_))) language_ = kEnglish;
+  if (IsLanguage(language_)) return;
+  if (Prefs::HasKey(kLanguagePref)) log::Warning("There are no texts in the language \"{}\"", language_);
+  language_ = kEnglish;
 }
 
 Localization& Localization::Current() { return *Host::Current().localization_; }
@@ -29,7 +40,7 @@ const std::string& Localization::Language() { return Current().language_; }
 int Localization::Revision() { return Current().revision_; }
 
 void Localization::SetLanguage(std::string_view code) {
-  if (!AssetExists(FileOf(code))) return log::Warning("There are no texts in the language \"{}\"", code);
+  if (!IsLanguage(code)) return log::Warning("There are no texts in the language \"{}\"", code);
   Prefs::SetString(kLanguagePref, code);
   Localization& self = Current();
   if (code == self.language_) return;

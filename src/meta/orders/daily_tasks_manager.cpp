@@ -46,7 +46,7 @@ void DailyTasksManager::Awake() {
 
 void DailyTasksManager::PrepareGameData() {
   const TableText table = FirebaseServiceController::Instance()->GetDailygameTask();
-  ListDailyGameTask.Append(ParseTable<std::vector<DailyGameTask>>(table, RowsUsable<DailyGameTask>),
+  ListDailyGameTask.Append(ParseTable<std::vector<DailyGameTask>>(table, HasUsableRows<DailyGameTask>),
                            [](const DailyGameTask& row) { return row.GameTask.TaskID; });
 }
 

@@ -1,6 +1,7 @@
 #include "monetization/ads/player_classify_controller.h"
 
 #include "core/data/data_controller.h"
+#include "core/data/table_checks.h"
 #include "monetization/ads/ad_exemptions.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "services/firebase/parse_table.h"
@@ -9,12 +10,6 @@ namespace mg {
 namespace {
 
 constexpr int kThresholds = 3;
-constexpr int kClasses = 1 + 2 * kThresholds;
-
-bool IsUsable(const PlayerClassifyData& table) {
-  return table.moneyThreshold.size() >= kThresholds && table.LevelThresholds.size() >= kThresholds &&
-         table.adsSettingsCollection.size() >= kClasses;
-}
 
 // The number, from 1, of the highest threshold reached; 0 for none.
 template <class T>
@@ -27,8 +22,9 @@ int HighestReached(const std::vector<T>& thresholds, T value) {
 }  // namespace
 
 void PlayerClassifyController::LoadData() {
-  playerClassifyData = ParseTable<PlayerClassifyData>(
-      FirebaseServiceController::Instance()->GetPlayerClassifyData(), IsUsable);
+  playerClassifyData =
+      ParseTable<PlayerClassifyData>(FirebaseServiceController::Instance()->GetPlayerClassifyData(),
+                                     [](const PlayerClassifyData& table) { return IsUsable(table); });
 }
 
 int PlayerClassifyController::GetPlayerClassifyLevel() const {

@@ -63,7 +63,7 @@ PackStaterData StoredDraw() {
   try {
     return FromJson<PackStaterData>(text);
   } catch (const std::exception& error) {
-    log::Error("The daily boxes' draw cannot be read, and is drawn anew: {}", error.what());
+    log::Warning("The daily boxes' draw cannot be read, and is drawn anew: {}", error.what());
     return {};
   }
 }

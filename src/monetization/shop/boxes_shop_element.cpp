@@ -1,8 +1,12 @@
 #include "monetization/shop/boxes_shop_element.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
+#include "core/data/table_checks.h"
+#include "engine/base/log.h"
 #include "engine/host/prefs.h"
 #include "engine/text/label.h"
 #include "meta/rewards/reward_panel_controller.h"
@@ -18,7 +22,17 @@ std::string CountKey(const std::string& boxId) { return BoxesShopElement::BOX_SH
 
 }  // namespace
 
-int BoxesShopElement::BoughtCount(const std::string& boxId) { return Prefs::GetInt(CountKey(boxId)); }
+int BoxesShopElement::BoughtCount(const std::string& boxId) {
+  // The preferences are outside input. So many boxes would cost the dearest price that a table may set.
+  constexpr int kMostCounted = kMostOfACurrency / shop::kBoxPriceStep;
+  const int stored = Prefs::GetInt(CountKey(boxId));
+  const int count = std::clamp(stored, 0, kMostCounted);
+  if (count != stored) {
+    log::Warning("The shop holds a count of {} boxes {} bought; it counts {}", stored, boxId, count);
+    Prefs::SetInt(CountKey(boxId), count);
+  }
+  return count;
+}
 
 int BoxesShopElement::Price() const { return shop::BoxPrice(itemCost, BoughtCount(boxId)); }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/data_controller.h"
 #include "core/rewards/pay_rewards.h"
+#include "engine/base/log.h"
 #include "engine/host/prefs.h"
 #include "engine/host/random.h"
 #include "engine/text/label.h"
@@ -21,7 +22,15 @@ std::string AmountKey(const std::string& adsName) { return adsName + "reward_val
 
 }  // namespace
 
-int GemCoinShopElement::StoredAmount(const std::string& adsName) { return Prefs::GetInt(AmountKey(adsName)); }
+int GemCoinShopElement::StoredAmount(const std::string& adsName, int min, int max) {
+  const int stored = Prefs::GetInt(AmountKey(adsName));
+  if (stored >= min && (stored < max || stored == min)) return stored;
+  if (stored != 0) {
+    log::Warning("The shop's {} holds an amount of {}, which it does not draw; a new one is drawn", adsName,
+                 stored);
+  }
+  return RewardValueReset(adsName, min, max);
+}
 
 int GemCoinShopElement::RewardValueReset(const std::string& adsName, int min, int max) {
   const int amount = max > min ? Random::Range(min, max) : min;
@@ -37,9 +46,7 @@ void GemCoinShopElement::SetUpData() {
   freeQuotaLeft->node().Parent()->SetActive(ready);
   freeQuotaLeft->SetText(Loc("txt_shop_views_left", ads->GetAdsSettingByName(adsName).adsQuota -
                                                         ads->GetAdsDataByName(adsName).adsCount));
-  int amount = StoredAmount(adsName);
-  if (amount == 0) amount = RewardValueReset(adsName, rewardValueMin, rewardValueMax);
-  rewardValueText->SetText("x" + std::to_string(amount));
+  rewardValueText->SetText("x" + std::to_string(StoredAmount(adsName, rewardValueMin, rewardValueMax)));
   if (ready) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
   if (ads->HasCooldown(adsName) && !countdown_.IsRunning()) countdown_ = StartRoutine(AdsCountDown());
 }
@@ -54,7 +61,7 @@ void GemCoinShopElement::ClickWatchAd() {
   ShowRewardedVideo({.placement = adsName,
                      .grant =
                          [adsName = adsName, itemId = itemId, min = rewardValueMin, max = rewardValueMax] {
-                           const RewardList reward{{itemId, std::to_string(StoredAmount(adsName))}};
+                           const RewardList reward{{itemId, std::to_string(StoredAmount(adsName, min, max))}};
                            PayRewards(reward, {.source = "gem_earn_dailyShop", .reportEnergy = false});
                            Data().SaveData();
                            RewardPanelController::Spawn(reward);

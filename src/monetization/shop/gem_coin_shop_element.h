@@ -22,8 +22,10 @@ class GemCoinShopElement : public Component {
   Ref<Label> rewardValueText;
   Ref<Label> freeQuotaLeft;
 
-  // The amount that the next view pays; 0 when none is drawn yet.
-  static int StoredAmount(const std::string& adsName);
+  // The amount that the next view pays, drawn when none is drawn yet or the one kept is not of the slot's
+  // bounds: the preferences are outside input.
+  static int StoredAmount(const std::string& adsName, int min, int max);
+  int StoredAmount() const { return StoredAmount(adsName, rewardValueMin, rewardValueMax); }
   static int RewardValueReset(const std::string& adsName, int min, int max);
 
   void SetUpData();

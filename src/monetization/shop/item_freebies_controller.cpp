@@ -4,6 +4,7 @@
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
+#include "core/data/table_checks.h"
 #include "core/helpers/tool_helper.h"
 #include "engine/host/host.h"
 #include "engine/host/prefs.h"
@@ -46,7 +47,7 @@ std::string ItemFreebiesController::RemainKey(int slot) {
 
 std::vector<ShopItemConfig> ItemFreebiesController::ReadTable() {
   return ParseTable<std::vector<ShopItemConfig>>(FirebaseServiceController::Instance()->GetShopItemConfig(),
-                                                 [](const auto& table) { return !table.empty(); });
+                                                 HasUsableRows<ShopItemConfig>);
 }
 
 shop::FreebieOffers ItemFreebiesController::LoadOffers(const std::vector<ShopItemConfig>& table) {

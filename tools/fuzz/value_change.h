@@ -1,0 +1,15 @@
+// The mutation of the fuzz targets whose input is a JSON text: a change to one value that keeps the text
+// JSON, so that most changes reach the game. A number or a number's text becomes a telling number, another
+// text becomes one that the input holds elsewhere, and a list loses an entry or repeats one. Now and then
+// the fuzzer's own byte changes are made instead.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mg::fuzz {
+
+// For LLVMFuzzerCustomMutator. The JSON text follows the first `prefix` bytes, which are kept.
+size_t ChangeOneValue(uint8_t* data, size_t size, size_t maxSize, unsigned seed, size_t prefix);
+
+}  // namespace mg::fuzz
