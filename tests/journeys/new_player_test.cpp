@@ -21,6 +21,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "tests/support/game_test.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/top_bar_controller.h"
@@ -28,6 +29,7 @@
 #include "ui/tutorial/dialog_controller.h"
 #include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -179,6 +181,29 @@ class NewPlayerJourney : public GameTest {
       for (const Rect& box : boxes) {
         if (box.Overlaps(*drawn))
           faults.push_back({"its box covers " + node->name, Describe(box) + " over " + Describe(*drawn)});
+      }
+    }
+    // A step about the looks of a piece leaves them to be picked, and waits for the level-up's celebration.
+    for (const SkinElement* look : FindObjects<SkinElement>()) {
+      const Node* hit = stage().HitTest(look->node().WorldRect().Centre());
+      if (look->node().IsShown() && !(hit && hit->IsInside(look->node())))
+        faults.push_back({"it dims the looks to pick", look->node().name});
+    }
+    for (const Node* child : stage().ActiveScene().Children()) {
+      if (child->name == "LevelUp" && child->IsShown())
+        faults.push_back({"it plays under the level-up's celebration", ""});
+    }
+    // On the home screen the box keeps clear of the side buttons: neither over them nor beside them.
+    for (const char* column : {"LeftButtons", "RightButtons"}) {
+      if (!AtHome() || !IsShown(column)) continue;
+      for (const Node* button : Find(column).Children()) {
+        const Rect rect = button->WorldRect();
+        if (!button->IsShown() || rect.IsEmpty()) continue;
+        for (const Rect& box : boxes) {
+          if (box.min.y < rect.max.y && rect.min.y < box.max.y)
+            faults.push_back(
+                {"its box stands over or beside " + button->name, Describe(box) + " by " + Describe(rect)});
+        }
       }
     }
     linesSeen_.insert(line);

@@ -60,7 +60,8 @@ float BelowHomeButtons() {
     if (!column || !column->IsShown()) continue;
     column->Arrange();
     for (const Node* button : column->Children()) {
-      if (button->IsShown()) below = std::max(below, button->WorldRect().max.y);
+      const Rect rect = button->WorldRect();
+      if (button->IsShown() && !rect.IsEmpty()) below = std::max(below, rect.max.y);
     }
   }
   return below;
@@ -70,7 +71,8 @@ float BelowHomeButtons() {
 // it, clear of the customers' faces and the top bar; on the home screen under its side buttons, neither over
 // them nor beside them; elsewhere under the top bar. Asked when the box shows a line.
 float TopBoxY() {
-  if (const float below = BelowHomeButtons(); below > 0) return std::max(kTopBoxY, below + kBoxGap);
+  if (const float below = BelowHomeButtons(); below > 0)
+    return std::max(kTopBoxY, below + kBoxGap + kTopPortraitRise);
   const auto board = GamePlayController::Instance();
   Node* grid = board ? board->itemHoldersContain.Get() : nullptr;
   if (!grid || !grid->IsShown()) return kTopBoxY;
