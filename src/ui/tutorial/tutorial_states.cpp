@@ -1,11 +1,8 @@
 #include "ui/tutorial/tutorial_states.h"
 
-#include <algorithm>
-
 #include "board/game_play_controller.h"
 #include "board/inventory/inventory_holder.h"
 #include "core/bus/message_manager.h"
-#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "ui/hud/game_play_state.h"
@@ -33,16 +30,9 @@ void TutorialRoot::SetShaded(const Node& inside, bool shaded) {
   if (root && root->shade) root->shade->SetActive(shaded);
 }
 
-bool TutorialRoot::OthersUp() const {
-  return std::ranges::any_of(FindObjects<TutorialRoot>(), [this](const TutorialRoot* root) {
-    return root != this && root->node().IsShown();
-  });
-}
-
 void TutorialRoot::OnDestroy() {
   if (pausedPlay_ && Time::Scale() == 0) Time::SetScale(1);
-  // The hint stays away while another tutorial is up: that one keeps its own shade over the board.
-  if (suspendedHint_ && !OthersUp()) {
+  if (suspendedHint_) {
     if (GamePlayState* state = GamePlayState::Current()) state->IgnoreLoopTutorial(false);
   }
   if (releasesInventoryButton) {

@@ -33,8 +33,6 @@ class TutorialRoot : public Component {
   Ref<Node> shade;
 
   bool HasPausedPlay() const { return pausedPlay_; }
-  // Whether another tutorial is on screen.
-  bool OthersUp() const;
 
  private:
   void OnDestroy() override;

@@ -289,9 +289,7 @@ class QuietHints : public Component {
   }
   void OnDestroy() override {
     QuietPlayHand(false);
-    // Another tutorial that is up keeps the hints away itself.
-    const TutorialRoot* root = node().Get<TutorialRoot>();
-    if (!applied_ || (root && root->OthersUp())) return;
+    if (!applied_) return;
     if (GamePlayState* state = GamePlayState::Current()) state->IgnoreLoopTutorial(false);
   }
 

@@ -295,7 +295,12 @@ Node& ExplainItem(Node& parent, const char* name, const char* id, const char* ab
       .End();
 }
 
-bool NoOtherTutorial(const Node& self) { return !self.Get<TutorialRoot>()->OthersUp(); }
+bool NoOtherTutorial(const Node& self) {
+  for (TutorialRoot* root : FindObjects<TutorialRoot>()) {
+    if (&root->node() != &self && root->node().IsShown()) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
