@@ -15,14 +15,21 @@
 #include "core/data/data_controller.h"
 #include "core/records/item_data_base.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/anim/figure.h"
+#include "engine/draw/graphic.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "meta/decoration/decoration_skin_panel.h"
 #include "tests/support/game_test.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/dialog_controller.h"
 #include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
+#include "ui/tutorial/tutorial_view.h"
 
 namespace mg {
 namespace {
@@ -54,6 +61,44 @@ Step* ShownStep() {
     if (step->node().IsShown()) return step;
   }
   return nullptr;
+}
+
+// Where a node and what it holds draw, short of a wash over the whole screen such as a popup's dim.
+std::optional<Rect> Drawn(const Node& node, const Rect& screen) {
+  std::optional<Rect> drawn;
+  const auto add = [&drawn](const Rect& rect) {
+    drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+  };
+  if (node.Get<Graphic>() && !node.WorldRect().Contains(screen)) add(node.WorldRect());
+  for (const Node* child : node.Children()) {
+    if (!child->IsShown()) continue;
+    if (const auto inside = Drawn(*child, screen)) add(*inside);
+  }
+  return drawn;
+}
+
+void CollectRaised(Node& node, std::vector<Node*>& raised) {
+  for (Node* child : node.Children()) {
+    if (!child->IsShown()) continue;
+    if (child->Sorting() == layer::kLifted) raised.push_back(child);
+    CollectRaised(*child, raised);
+  }
+}
+
+// The hands that point at one thing, and those that go from one thing to another.
+void CollectHands(Node& node, std::vector<Figure*>& hands, std::vector<Figure*>& loopingHands) {
+  for (Node* child : node.Children()) {
+    if (!child->IsShown()) continue;
+    if (auto* hand = child->Get<Figure>(); hand && child->name == "Hand" && node.name == "TapHere")
+      hands.push_back(hand);
+    else if (hand && child->name == "Hand")
+      loopingHands.push_back(hand);
+    CollectHands(*child, hands, loopingHands);
+  }
+}
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
 bool TutorialUp() {
@@ -90,6 +135,84 @@ class NewPlayerJourney : public GameTest {
     Tap(beside);
   }
 
+  // The rule of every step: it says what it wants in a box, the box covers nothing that the step raises over
+  // its shade (what it points at, the popup it talks about), and its hand is whole on the screen, and clear
+  // of the box where it points at one thing. Looked at a few times while the hand moves; each fault is noted
+  // once per line.
+  void CheckStep() {
+    if (!checksLayout_) return;
+    const Rect screen = stage().ActiveScene().WorldRect();
+    std::string line;
+    std::vector<Rect> boxes;
+    std::vector<std::pair<std::string, std::string>> faults;  // what, and where
+    for (int look = 0; look < kLooks; ++look) {
+      RunFor(kLookSeconds);
+      for (TutorialRoot* root : FindObjects<TutorialRoot>()) {
+        if (!root->node().IsShown()) continue;
+        std::vector<Figure*> hands, loopingHands;
+        CollectHands(root->node(), hands, loopingHands);
+        for (Figure* hand : hands) loopingHands.push_back(hand);
+        for (Figure* hand : loopingHands) {
+          const Rect drawn = hand->node().ToWorld().Bounds(hand->DrawnBounds());
+          if (drawn.IsEmpty()) continue;
+          if (!Rect{screen.min - 1.f, screen.max + 1.f}.Contains(drawn))
+            faults.push_back({"its hand is cut by the screen's edge", Describe(drawn)});
+          const bool pointing = std::ranges::find(hands, hand) != hands.end();
+          for (const Rect& box : boxes) {
+            if (pointing && box.Overlaps(drawn))
+              faults.push_back({"its hand lies under its box", Describe(drawn)});
+          }
+        }
+      }
+      if (look == 0) continue;
+      boxes.clear();
+      for (DialogBox* box : FindObjects<DialogBox>()) {
+        if (!box->IsShowingLine() || !box->dialogPanel) continue;
+        if (box->dialog) line = box->dialog->GetText();
+        if (const auto drawn = Drawn(*box->dialogPanel, screen)) boxes.push_back(*drawn);
+      }
+    }
+    if (line.empty()) faults.push_back({"it shows no line", ""});
+    std::vector<Node*> raised;
+    CollectRaised(stage().ActiveScene(), raised);
+    for (const Node* node : raised) {
+      const auto drawn = Drawn(*node, screen);
+      if (!drawn) continue;
+      for (const Rect& box : boxes) {
+        if (box.Overlaps(*drawn))
+          faults.push_back({"its box covers " + node->name, Describe(box) + " over " + Describe(*drawn)});
+      }
+    }
+    // A step about the looks of a piece leaves them to be picked, and waits for the level-up's celebration.
+    for (const SkinElement* look : FindObjects<SkinElement>()) {
+      const Node* hit = stage().HitTest(look->node().WorldRect().Centre());
+      if (look->node().IsShown() && !(hit && hit->IsInside(look->node())))
+        faults.push_back({"it dims the looks to pick", look->node().name});
+    }
+    for (const Node* child : stage().ActiveScene().Children()) {
+      if (child->name == "LevelUp" && child->IsShown())
+        faults.push_back({"it plays under the level-up's celebration", ""});
+    }
+    // On the home screen the box keeps clear of the side buttons: neither over them nor beside them.
+    for (const char* column : {"LeftButtons", "RightButtons"}) {
+      if (!AtHome() || !IsShown(column)) continue;
+      for (const Node* button : Find(column).Children()) {
+        const Rect rect = button->WorldRect();
+        if (!button->IsShown() || rect.IsEmpty()) continue;
+        for (const Rect& box : boxes) {
+          if (box.min.y < rect.max.y && rect.min.y < box.max.y)
+            faults.push_back(
+                {"its box stands over or beside " + button->name, Describe(box) + " by " + Describe(rect)});
+        }
+      }
+    }
+    linesSeen_.insert(line);
+    for (const auto& [fault, where] : faults) {
+      if (faultsSeen_.insert(line + fault).second)
+        ADD_FAILURE() << "The step \"" << line << "\": " << fault << " " << where;
+    }
+  }
+
   // Does what the tutorial on screen asks for; false when it asks for nothing just now.
   bool FollowTutorial() {
     const bool pointing =
@@ -118,24 +241,28 @@ class NewPlayerJourney : public GameTest {
     }
     if (CanTap("Continue")) {
       ++tutorialTouches_;
+      CheckStep();
       Picture("continue");
       Tap("Continue");
       return true;
     }
     if (auto* merge = ShownStep<MergeEventListenerTutorial>(); merge && merge->activeHolders.size() >= 2) {
       ++tutorialTouches_;
+      CheckStep();
       Picture("merge_" + merge->itemId);
       Drag(merge->activeHolders[0]->node().name, merge->activeHolders[1]->node().name);
       return true;
     }
     if (auto* store = ShownStep<DropInventoryTutorial>(); store && !store->activeHolders.empty()) {
       ++tutorialTouches_;
+      CheckStep();
       Picture("store");
       Drag(store->activeHolders[0]->node().name, "Storage");
       return true;
     }
     if (CanTap("TapHere")) {
       ++tutorialTouches_;
+      CheckStep();
       Picture("tap");
       Tap("TapHere");
       return true;
@@ -267,8 +394,13 @@ class NewPlayerJourney : public GameTest {
     return cells;
   }
 
+  static constexpr int kLooks = 12;
+  static constexpr double kLookSeconds = 0.1;
+
   int shots_ = 0;
   int tutorialTouches_ = 0;
+  bool checksLayout_ = false;
+  std::set<std::string> linesSeen_, faultsSeen_;
 };
 
 TEST_F(NewPlayerJourney, ReachesLevelFourLedByTheTutorialsAndReportsEveryFunnelStep) {
@@ -283,6 +415,29 @@ TEST_F(NewPlayerJourney, ReachesLevelFourLedByTheTutorialsAndReportsEveryFunnelS
   EXPECT_THAT(FunnelSteps(), testing::UnorderedElementsAreArray(kFunnel));
   EXPECT_EQ(Time::Scale(), 1);
 }
+
+// Every step on the way, on a tall phone, a taller one, a tablet and a small phone.
+class TutorialLayoutJourney : public NewPlayerJourney, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TutorialLayoutJourney, EveryStepLeavesWhatItPointsAtInViewAndItsHandWhole) {
+  options.device.screenSize = GetParam();
+  checksLayout_ = true;
+  Start();
+  RunUntil(Settled);
+  PlayUntil([] { return Data().Level() >= kGoalLevel; });
+  EXPECT_EQ(Data().Level(), kGoalLevel);
+  // Those that new players have met with a box over what they were looking for, or no line at all.
+  for (const char* key : {"tut_order_info", "tut_order_info_close", "tut_storage_drag", "tut_home_new_look",
+                          "tut_home_back_2", "tut_home_back_3", "tut_take_close"})
+    EXPECT_TRUE(linesSeen_.contains(Loc(key))) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnScreens, TutorialLayoutJourney,
+                         testing::Values(Vec2(1080, 1920), Vec2(1080, 2340), Vec2(1536, 2048),
+                                         Vec2(720, 1280)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return fmt::format("{:.0f}x{:.0f}", info.param.x, info.param.y);
+                         });
 
 // Quitting just after any touch of a tutorial, and starting again, leaves the way to level 4 open.
 class QuitJourney : public NewPlayerJourney, public testing::WithParamInterface<int> {};

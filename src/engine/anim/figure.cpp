@@ -1,5 +1,7 @@
 #include "engine/anim/figure.h"
 
+#include <optional>
+
 #include "engine/host/host.h"
 #include "engine/scene/time.h"
 
@@ -64,13 +66,31 @@ float Figure::ClipLength(std::string_view clip) const {
 
 void Figure::Update() { Advance(Time::Delta(realTime) * timeScale); }
 
-void Figure::Draw(Painter& painter) {
-  if (!rig_) return;
+void Figure::PlaceBones() {
   ComputePose();
   for (const size_t i : rig_->parentsFirst) {
     const Rig::Bone& bone = rig_->bones[i];
     placed_[i] = bone.parent ? placed_[*bone.parent] * bone.Place(pose_[i]) : bone.Place(pose_[i]);
   }
+}
+
+Rect Figure::DrawnBounds() {
+  if (!rig_) return {};
+  PlaceBones();
+  std::optional<Rect> bounds;
+  for (size_t i = 0; i < pose_.size(); ++i) {
+    const Sprite* sprite = (*skin_)[i][pose_[i].picture];
+    if (!sprite || pose_[i].values[BonePose::kAlpha] <= 0) continue;
+    const Rect part =
+        placed_[i].Bounds({sprite->content.min - sprite->origin, sprite->content.max - sprite->origin});
+    bounds = bounds ? Rect{glm::min(bounds->min, part.min), glm::max(bounds->max, part.max)} : part;
+  }
+  return bounds.value_or(Rect{});
+}
+
+void Figure::Draw(Painter& painter) {
+  if (!rig_) return;
+  PlaceBones();
   for (size_t i = 0; i < pose_.size(); ++i) {
     if (const Sprite* sprite = (*skin_)[i][pose_[i].picture]) {
       painter.Draw(*sprite, placed_[i], color.WithAlpha(color.a * pose_[i].values[BonePose::kAlpha]));

@@ -36,6 +36,10 @@ class Figure : public Graphic {
   std::string_view CurrentClip() const { return playing_.clip ? playing_.clip->name : std::string_view(); }
   float ClipLength(std::string_view clip) const;
 
+  // Where the figure draws in its current pose, in its node's coordinates: the visible parts of its sprites.
+  // Empty when nothing shows.
+  Rect DrawnBounds();
+
   void Update() override;
   void Draw(Painter& painter) override;
 
@@ -52,6 +56,8 @@ class Figure : public Graphic {
   float SecondsToEnd() const;
   void Advance(float seconds);
   void ComputePose();
+  // The bones' places from their poses.
+  void PlaceBones();
 
   const Rig* rig_ = nullptr;
   const Rig::Skin* skin_ = nullptr;

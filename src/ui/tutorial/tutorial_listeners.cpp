@@ -14,6 +14,7 @@
 #include "meta/rewards/reward_panel_controller.h"
 #include "services/firebase/firebase_service_controller.h"
 #include "ui/theme/theme.h"
+#include "ui/tutorial/hand_facing.h"
 #include "ui/tutorial/tutorial_states.h"
 
 namespace mg {
@@ -22,7 +23,7 @@ namespace {
 constexpr float kHandDelay = 0.5f;
 constexpr float kHandTravel = 1.25f;
 constexpr double kHandPass = 1.9;
-// The fingertip rests on the inventory button a little below and right of its centre.
+// The fingertip rests on the inventory button a little off its centre, towards the side the hand hangs on.
 constexpr Vec2 kInventoryHandOffset{24, 24};
 
 void LogFunnel(const std::string& step) {
@@ -64,7 +65,13 @@ void LiftedObjects::UnliftAll() {
   lifted_.clear();
 }
 
-Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to) {
+Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to, Vec2 toOffset) {
+  if (!hand) co_return;
+  // Whole on the screen at both ends, pointing the same way all along.
+  const HandTip tips[] = {{from}, {to, toOffset}};
+  const HandFacing facing = FaceHand(Stage::Current().ActiveScene().WorldRect(), tips);
+  hand->node().scale = facing;
+  to += toOffset * facing;
   while (hand) {
     Node& node = hand->node();
     node.SetActive(true).SetWorldPosition(from);
@@ -192,8 +199,8 @@ Routine DropInventoryTutorial::Begin() {
   Subscribe(*this, {Msg::OnTutorial20000000});
   lifted_.Lift(cell->node());
   lifted_.Lift(*board->BtnInventory);
-  co_await HandLoop(handTutorial, cell->GetPosition(),
-                    board->BtnInventory->WorldPosition() + kInventoryHandOffset);
+  co_await HandLoop(handTutorial, cell->GetPosition(), board->BtnInventory->WorldPosition(),
+                    kInventoryHandOffset);
 }
 
 void DropInventoryTutorial::Handle(const Message& message) {

@@ -29,8 +29,8 @@ class LiftedObjects {
 };
 
 // Moves the hand from `from` to `to` (stage positions) and back, in real time, for as long as the owner is
-// shown.
-Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to);
+// shown. Its fingertip ends `toOffset` from `to`, mirrored with the hand where it must be to stay whole.
+Routine HandLoop(Ref<SkeletalUiAnimationController> hand, Vec2 from, Vec2 to, Vec2 toOffset = Vec2(0));
 
 class MergeEventListenerTutorial : public State, public IMessageHandle {
  public:

@@ -3,13 +3,17 @@
 
 #include "board/game_play_controller.h"
 #include "core/audio/audio_controller.h"
+#include "core/bus/message_manager.h"
 #include "core/motion/skeletal_ui_animation_controller.h"
 #include "engine/anim/figure.h"
+#include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
+#include "ui/home/main_menu_state.h"
 #include "ui/hud/game_play_state.h"
 #include "ui/hud/top_bar_controller.h"
 #include "ui/theme/theme.h"
 #include "ui/tutorial/dialog_controller.h"
+#include "ui/tutorial/hand_facing.h"
 #include "ui/tutorial/tutorial_listeners.h"
 #include "ui/tutorial/tutorial_states.h"
 
@@ -35,9 +39,8 @@ constexpr Color kListenerShade = Color::Hex(0x3b2a20, 0.5f);
 constexpr float kShadeSeconds = 0.3f;
 constexpr Vec2 kFocusPadding{22, 22};
 constexpr float kTargetPatience = 1.5f, kTargetPoll = 0.1f;
-// Where the hand's tip is, from the middle of what it points at, and how far the hand hangs below its tip.
+// Where the hand's tip is, from the middle of what it points at, facing down and to the right.
 constexpr Vec2 kHandOffset{20, 30};
-constexpr float kHandReach = 230;
 constexpr int kHandLayer = layer::kLifted + 6;
 constexpr int kFrameLayer = layer::kLifted + 3;
 constexpr int kTapLayer = layer::kLifted + 4;
@@ -48,9 +51,28 @@ constexpr float kSettleBeforePause = 0.6f;
 const std::vector<std::string> kPortraits = {speaker::kNana,      speaker::kNanaHappy,   speaker::kPosy,
                                              speaker::kPosyHappy, speaker::kPosyWorried, speaker::kSam};
 
+// The lowest edge of the home screen's side buttons, or 0 while the home screen is not in view.
+float BelowHomeButtons() {
+  if (!AtHome()) return 0;
+  float below = 0;
+  for (const char* name : {"LeftButtons", "RightButtons"}) {
+    Node* column = MainMenuState::Instance()->node().Find(name);
+    if (!column || !column->IsShown()) continue;
+    column->Arrange();
+    for (const Node* button : column->Children()) {
+      const Rect rect = button->WorldRect();
+      if (button->IsShown() && !rect.IsEmpty()) below = std::max(below, rect.max.y);
+    }
+  }
+  return below;
+}
+
 // How far the top box's upper edge is from the top of the screen: over a board, on the order cards just above
-// it, clear of the customers' faces and the top bar; elsewhere under the top bar.
+// it, clear of the customers' faces and the top bar; on the home screen under its side buttons, neither over
+// them nor beside them; elsewhere under the top bar. Asked when the box shows a line.
 float TopBoxY() {
+  if (const float below = BelowHomeButtons(); below > 0)
+    return std::max(kTopBoxY, below + kBoxGap + kTopPortraitRise);
   const auto board = GamePlayController::Instance();
   Node* grid = board ? board->itemHoldersContain.Get() : nullptr;
   if (!grid || !grid->IsShown()) return kTopBoxY;
@@ -60,11 +82,34 @@ float TopBoxY() {
   return std::max(kTopBoxY, rect.min.y - kAboveBoard - kBoxSize.y);
 }
 
+// Keeps a node at its height from the top box's upper edge, which depends on what the screen shows: placed
+// when it is shown and, for the box itself, with each line of its type.
+class AtTopBox : public Component, public IMessageHandle {
+ public:
+  float below = 0;
+  std::optional<int> lineType;
+
+  void Handle(const Message& message) override {
+    if (message.As<DialogLine>().dialogType == lineType) Place();
+  }
+
+ private:
+  void Awake() override {
+    if (lineType) Subscribe(*this, {Msg::TutorialDialog});
+  }
+  void OnEnable() override { Place(); }
+  void OnDestroy() override { Unsubscribe(*this, {Msg::TutorialDialog}); }
+  void Place() { node().position.y = TopBoxY() + below; }
+};
+
 // The box's card, at the bottom of the screen or near the top.
 Node& BoxCard(Node& panel, bool top) {
   Node& card = theme::Card(panel, "Box", kBoxSize);
   if (top) {
-    card.Anchor(anchor::kTop).At(0, TopBoxY() + kBoxSize.y / 2);
+    card.Anchor(anchor::kTop);
+    auto& place = card.Add<AtTopBox>();
+    place.below = kBoxSize.y / 2;
+    place.lineType = dialog_type::kTop;
   } else {
     card.Anchor(anchor::kBottom).At(0, -kBoxGap - kBoxSize.y / 2);
   }
@@ -95,8 +140,10 @@ Node& AddContinue(Node& step, GreetingTutorialState& say, int box) {
   catcher.Add<Button>().OnClick(say, &GreetingTutorialState::OnClickChangeState);
   Label& hint = theme::Write(catcher, Key("tut_tap_to_continue"), theme::kNote.Sized(28), {400, 44});
   hint.style.align = anchor::kRight;
-  const float y = box == dialog_type::kTop ? TopBoxY() + kBoxSize.y - 34 : -kBoxGap - 30;
-  hint.node().Anchor(box == dialog_type::kTop ? anchor::kTop : anchor::kBottom).At(kBoxSize.x / 2 - 250, y);
+  hint.node()
+      .Anchor(box == dialog_type::kTop ? anchor::kTop : anchor::kBottom)
+      .At(kBoxSize.x / 2 - 250, -kBoxGap - 30);
+  if (box == dialog_type::kTop) hint.node().Add<AtTopBox>().below = kBoxSize.y - 34;
   tween::Fade(hint.node(), 0.35f, 0.7f).RealTime().PingPong();
   return catcher;
 }
@@ -114,6 +161,7 @@ class TargetFocus : public Component {
     // Until it is found, the step shows neither.
     for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(false);
     placed_ = nullptr;
+    handRoom_.reset();
     StartRoutine(Place());
   }
 
@@ -141,9 +189,15 @@ class TargetFocus : public Component {
     if (!about || !found->IsInside(*about)) lifted_.Lift(*found);
   }
   // What was found may still move as the step waits: a button shown this frame is laid out beside its
-  // neighbours only later, and a card glides to the front of its row.
+  // neighbours only later, and a card glides to the front of its row. It may also hide a while, as the skin
+  // panel's Apply does while a locked look is tried on: the frame and the tap go with it.
   void Update() override {
-    if (placed_ && placed_->IsShown()) FollowTarget();
+    if (!placed_) return;
+    const auto* say = node().Get<GreetingTutorialState>();
+    if (say && say->hasClickChangeState) return;
+    const bool shown = placed_->IsShown();
+    for (Node* marker : {frame.Get(), tap.Get()}) marker->SetActive(shown);
+    if (shown) FollowTarget();
   }
   void FollowTarget() {
     const Rect rect = placed_->WorldRect();
@@ -152,24 +206,43 @@ class TargetFocus : public Component {
     }
     PointHand(rect);
   }
-  // The hand comes from below, unless it would hang off the bottom of the screen or lie under the step's box
-  // there: then it points down from above.
+  // Where the hand may lie: the screen, short of the step's box, on the side of it where the target is.
+  Rect HandRoom(const Rect& target) const {
+    const TutorialRoot* root = TutorialRoot::Of(node());
+    Rect room = root ? root->node().WorldRect() : Rect{};
+    const auto* say = node().Get<GreetingTutorialState>();
+    if (!say || say->key.empty()) return room;
+    if (say->dialogType != dialog_type::kTop) {
+      // A target under the box itself, as a button at the foot of the screen may be, has the screen.
+      const float top = room.max.y - kBoxGap - kBoxSize.y;
+      if (target.Centre().y < top) room.max.y = top;
+      return room;
+    }
+    const float top = TopBoxY() - kTopPortraitRise, bottom = TopBoxY() + kBoxSize.y;
+    if (target.Centre().y > bottom) {
+      room.min.y = bottom;
+    } else {
+      room.max.y = top;
+    }
+    return room;
+  }
+  // The hand comes from below and the right, unless some of it would then be off the screen or under the
+  // step's box: then it is mirrored.
   void PointHand(const Rect& target) {
     Node* hand = tap->Find("Hand");
-    const TutorialRoot* root = TutorialRoot::Of(node());
-    if (!hand || !root) return;
-    float floor = root->node().WorldRect().max.y;
-    const auto* say = node().Get<GreetingTutorialState>();
-    if (say && say->dialogType != dialog_type::kTop) floor -= kBoxGap + kBoxSize.y;
-    const bool fromAbove = target.Centre().y + kHandReach > floor;
-    hand->At(kHandOffset.x, fromAbove ? -kHandOffset.y : kHandOffset.y);
-    hand->scale = Vec2(1, fromAbove ? -1 : 1);
+    if (!hand) return;
+    if (!handRoom_) handRoom_ = HandRoom(target);
+    const HandTip tip{target.Centre(), kHandOffset};
+    const HandFacing facing = FaceHand(*handRoom_, {&tip, 1});
+    hand->At(kHandOffset * facing);
+    hand->scale = facing;
   }
   void OnDisable() override { lifted_.UnliftAll(); }
   void OnDestroy() override { lifted_.UnliftAll(); }
 
   LiftedObjects lifted_;
   Ref<Node> placed_;
+  std::optional<Rect> handRoom_;
 };
 
 // Waits for its moment with the shade put away, so that the player can go on meanwhile; then brings the
@@ -190,6 +263,8 @@ class WaitUntilState : public State {
       root->shade->SetActive(true);
       root->shade->alpha = 0;
       tween::Fade(*root->shade, 1, kShadeSeconds).RealTime();
+      // The hints see the shade back before the next step points at anything.
+      co_await NextFrame();
     }
     Next();
   }
@@ -229,17 +304,36 @@ class QuietHints : public Component {
   bool applied_ = false;
 };
 
-// Lets the game be touched again at once, and fades the shade out before the tutorial goes.
+// Lets the game be touched again at once, and puts away the tutorial's own boxes and shade before it goes.
+// Only its own: a tutorial that its last tap has placed may be showing its first line already.
 class TutorialEnding : public Component {
   void OnEnable() override {
     TutorialRoot* root = TutorialRoot::Of(node());
-    if (!root || !root->shade) return;
+    if (!root) return;
+    for (const Node* child : root->node().Children()) {
+      if (auto* box = child->Get<DialogBox>()) box->HideDialog();
+    }
+    if (!root->shade) return;
     root->shade->touchable = false;
     tween::Fade(*root->shade, 0, kShadeSeconds).RealTime();
   }
 };
 
 }  // namespace
+
+// A popup dims what lies behind it.
+static bool HasOpenPopup(const Node& node) {
+  for (const Node* child : node.Children()) {
+    if (!child->IsShown()) continue;
+    if (child->name == "Dim" || HasOpenPopup(*child)) return true;
+  }
+  return false;
+}
+
+bool AtHome() {
+  const auto home = MainMenuState::Instance();
+  return home && home->node().IsShown() && !HasOpenPopup(Stage::Current().ActiveScene());
+}
 
 // ---- Boxes.
 
@@ -453,9 +547,11 @@ TutorialScript& TutorialScript::StoreInInventory(const Line& hint) {
   return *this;
 }
 
-TutorialScript& TutorialScript::PressIfShown(const Line& hint, Target target, Wiring wiring) {
+TutorialScript& TutorialScript::PressIfShown(const Line& hint, Target target, Wiring wiring, Target shown) {
   Press(hint, std::move(target), std::move(wiring));
-  steps_.Child(steps_.ChildCount() - 1).Get<TargetFocus>()->patience = 0;
+  auto* focus = steps_.Child(steps_.ChildCount() - 1).Get<TargetFocus>();
+  focus->patience = 0;
+  focus->shown = std::move(shown);
   return *this;
 }
 
@@ -503,7 +599,6 @@ TutorialScript& TutorialScript::WaitForRewards() {
 
 Node& TutorialScript::End() {
   Node& step = AddStep("End");
-  step.Add<HideTutorialDialog>();
   step.Add<TutorialEnding>();
   auto& destroy = step.Add<DelayDestroy>();
   destroy.Go = root;

@@ -35,6 +35,9 @@ inline constexpr int kTalk = 2;    // two speakers, under the board
 inline constexpr int kTop = 3;     // one speaker, over the orders, out of the way of the buttons below
 }  // namespace dialog_type
 
+// The home screen, with nothing over it.
+bool AtHome();
+
 DialogController& BuildDialogBox(Node& parent, int type);
 ConversationDialogController& BuildConversationBox(Node& parent, int type);
 // The shape of the hand, for any step that points.
@@ -76,9 +79,9 @@ class TutorialScript {
   TutorialScript& Press(const Line& hint, Target target, Wiring wiring);
   // The same, with `shown`, what the line talks about, raised over the shade as well.
   TutorialScript& PressOver(const Line& hint, Target shown, Target target, Wiring wiring);
-  // The same, passed over at once when the target is not on screen as the step starts. Press waits a moment
-  // for a target that a tap has just opened.
-  TutorialScript& PressIfShown(const Line& hint, Target target, Wiring wiring);
+  // The same, passed over at once when the target is not on screen as the step starts, with `shown` raised as
+  // PressOver does. Press waits a moment for a target that a tap has just opened.
+  TutorialScript& PressIfShown(const Line& hint, Target target, Wiring wiring, Target shown = {});
   // Waits for a reward popup, if one is open, to close.
   TutorialScript& WaitForRewards();
   // Waits, in real time, until `ready` holds; the shade stays out of the way meanwhile.

@@ -8,6 +8,7 @@
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/item/item.h"
 #include "core/bus/delay_send_message.h"
+#include "core/motion/curve_move.h"
 #include "core/records/item_data_base.h"
 #include "core/records/item_id.h"
 #include "core/widgets/display_item.h"
@@ -46,6 +47,7 @@ constexpr float kCameraArrives = 1;
 constexpr float kPopupSettles = 0.45f;
 constexpr char kFirstChore[] = "1_4_1";
 constexpr char kFreeSupply[] = "Get_Free";
+constexpr char kLevelUpBanner[] = "LevelUp";
 
 template <class T>
 T* InScene() {
@@ -138,24 +140,23 @@ Node* DecorateButton() {
   return home && home->decorationBtn ? home->decorationBtn.Get() : nullptr;
 }
 
-// A popup dims what lies behind it.
-bool HasOpenPopup(const Node& node) {
-  for (const Node* child : node.Children()) {
-    if (!child->IsShown()) continue;
-    if (child->name == "Dim" || HasOpenPopup(*child)) return true;
-  }
-  return false;
-}
-
-// The home screen, with nothing over it.
-bool AtHome() {
-  const auto home = MainMenuState::Instance();
-  return home && home->node().IsShown() && !HasOpenPopup(Stage::Current().ActiveScene());
-}
-
 Node* SkinApplyButton() {
   auto* panel = InScene<DecorationSkinPanel>();
   return panel && panel->node().IsShown() ? panel->applyBtn.Get() : nullptr;
+}
+
+// The looks to pick from.
+Node* SkinLooks() {
+  auto* panel = InScene<DecorationSkinPanel>();
+  return panel && panel->node().IsShown() ? panel->content.Get() : nullptr;
+}
+
+// The level-up's banner has gone and its rewards have landed in the top bar.
+bool CelebrationOver() {
+  for (const Node* child : Stage::Current().ActiveScene().Children()) {
+    if (child->name == kLevelUpBanner && child->IsShown()) return false;
+  }
+  return FindObjects<CurveMove>().empty();
 }
 
 TaskDetailPanel* TaskDetail() { return InScene<TaskDetailPanel>(); }
@@ -321,15 +322,19 @@ Node& BuildFirstRunHomeTutorial(Node& parent) {
       .Talk(kNana, kPosyWorried, "tut_home_worried", TutorialScript::Side::Right)
       .Press({kNanaHappy, "tut_home_level"}, LevelButton, lookAtCounter)
       .Wait(kPopupSettles)
-      .Press({kNana, "tut_home_start"}, LevelPanelStart, PlayRelay(1))
+      // The level panel's buttons are at its foot, where the bottom box would lie over them.
+      .Press({kNana, "tut_home_start", kTop}, LevelPanelStart, PlayRelay(1))
       .End();
 }
 
 Node& BuildBackToBoardTutorial(Node& parent, int level) {
   const bool atSecond = level == 2;
+  // The new look is offered once the celebration is over, which would otherwise play over the offer.
   return TutorialScript(parent, "TutorialBackToBoard")
       .KeepPlayGoing()
-      .PressIfShown({kNanaHappy, "tut_home_new_look", kTop}, SkinApplyButton, PressTarget(SkinApplyButton))
+      .WaitUntil(CelebrationOver)
+      .PressIfShown({kNanaHappy, "tut_home_new_look", kTop}, SkinApplyButton, PressTarget(SkinApplyButton),
+                    SkinLooks)
       .WaitUntil(AtHome)
       .Press({kPosyHappy, atSecond ? "tut_home_back_2" : "tut_home_back_3", kTop}, PlayButton,
              PlayRelay(level))
@@ -415,7 +420,7 @@ Node& BuildLevelUpTutorial(Node& parent) {
   return script.WaitUntil([&self] { return NoOtherTutorial(self); })
       .Press({kNanaHappy, "tut_level_ready"}, LevelButton, Relay(&TopBarTutorial::OnClickLevelBtn))
       .Wait(kPopupSettles)
-      .Press({kPosyHappy, "tut_level_up"}, LevelUpButton, Relay(&PanelLevelTutorial::OnBtnLevelUpClick))
+      .Press({kPosyHappy, "tut_level_up", kTop}, LevelUpButton, Relay(&PanelLevelTutorial::OnBtnLevelUpClick))
       .End();
 }
 
@@ -432,9 +437,10 @@ Node& BuildTakeItemTutorial(Node& parent) {
       .Press({kNanaHappy, "tut_take_open", kTop}, StorageButton,
              TakeItemRelay(&GetItemFromInventoryTutorial::OnBtnInventoryClick, true))
       .Wait(kPopupSettles)
-      .Press({kNana, "tut_take_item", kTop}, FirstStoredItem,
+      // The storage opens under the order cards, where the top box rests: these lines go below it.
+      .Press({kNana, "tut_take_item"}, FirstStoredItem,
              TakeItemRelay(&GetItemFromInventoryTutorial::OnItemClick, false))
-      .Press({kPosyHappy, "tut_take_close", kTop}, InventoryClose, PressTarget(InventoryClose))
+      .Press({kPosyHappy, "tut_take_close"}, InventoryClose, PressTarget(InventoryClose))
       .End();
 }
 
@@ -507,7 +513,8 @@ Node& BuildOrderInfoTutorial(Node& parent) {
   return TutorialScript(parent, "TutorialOrderInfo")
       .Press({kNana, "tut_order_info"}, FirstNeededItem, Relay(&ShowOrderInfoController::OnShowOrderClick))
       .Wait(kPopupSettles)
-      .PressOver({kNanaHappy, "tut_order_info_close", kTop}, ChainPopup, ChainPopupClose,
+      // Below the popup, which fills the middle of the screen from the order cards down.
+      .PressOver({kNanaHappy, "tut_order_info_close"}, ChainPopup, ChainPopupClose,
                  PressTarget(ChainPopupClose))
       .End();
 }
