@@ -109,10 +109,13 @@ void HoldCounters(GameData& data) {
 }
 
 void HoldItem(IngameItemData& item) {
-  int status = static_cast<int>(item.ITEM_STATUS);
-  Hold(status, static_cast<int>(ITEM_STATUS::NONE), static_cast<int>(ITEM_STATUS::SEAL_TO_NONE),
-       "ITEM_STATUS");
-  item.ITEM_STATUS = static_cast<ITEM_STATUS>(status);
+  // A status that the game does not have holds the item in nothing: it is free.
+  const int status = static_cast<int>(item.ITEM_STATUS);
+  if (status < static_cast<int>(ITEM_STATUS::NONE) || status > static_cast<int>(ITEM_STATUS::SEAL_TO_NONE)) {
+    log::Warning("The save's item {} has the status {}, which the game does not have; it loads free", item.ID,
+                 status);
+    item.ITEM_STATUS = ITEM_STATUS::NONE;
+  }
   Hold(item.UnlockStart, unlock_state::kIdle, unlock_state::kReady, "UnlockStart");
   for (int* stock :
        {&item.Stack, &item.CurrentItemCandrop, &item.StackSubType, &item.CurrentSubTypeItemCandrop})

@@ -1,7 +1,7 @@
 // What the game can make of each number and each list of the save. A record that holds more was not made by
 // this game: the load holds it to these bounds, with a warning for each value that it changes, before
-// anything reads it. Nothing the player owns is lost by it: stored items beyond the slots join the queue,
-// and a list loses only entries that repeat one before them, which nothing reads.
+// anything reads it. Stored items beyond the slots join the queue; a list keeps the first entry of each key,
+// the only one that the game reads, and its first entries up to a length that no play reaches.
 #pragma once
 
 #include "core/records/game_data.h"
