@@ -87,14 +87,17 @@ TEST_F(RecordsTest, ASaveDropsEveryEntryWhoseNumberDoesNotRead) {
 }
 
 // The screens make a node for each slot and a card for each order, so the load holds both to what a game can
-// have: the slots gems buy and packs grant, and each task once.
+// have, from either side: the three slots of a new game, those gems buy and those packs grant, and each task
+// once.
 TEST_F(RecordsTest, ASaveIsHeldToTheSlotsAGameCanHaveAndToEachTaskOnce) {
   const struct {
     int slots, granted, loadedSlots, loadedGranted;
   } cases[] = {{1000000, 0, 32, 0},
                {2147483647, 2147483647, 1032, 1000},
                {40, 10, 40, 10},
-               {-2, -5, -2, -5},
+               {-2, -5, 3, 0},
+               {3, -2147483648, 3, 0},
+               {-2147483648, 10, 13, 10},
                {3, 0, 3, 0}};
   for (const auto& [slots, granted, loadedSlots, loadedGranted] : cases) {
     SCOPED_TRACE(testing::Message() << slots << " slots, " << granted << " granted");

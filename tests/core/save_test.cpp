@@ -356,7 +356,7 @@ TEST_F(SaveTest, ANegativeCurrencyLoadsAsZero) {
   for (const auto& [id, saved, loaded] : cases) {
     SCOPED_TRACE(testing::Message() << saved << " of " << id);
     Save().collectibles = {{id, saved}, {currency_id::kGold + 1, 5}};
-    Save().InventorySlot = -2;
+    Save().InventorySlot = 5;
     Data().SaveData();
     GameData expected = Save();
     Kill();
@@ -372,6 +372,115 @@ TEST_F(SaveTest, ANegativeCurrencyLoadsAsZero) {
     expected.collectibles = Save().collectibles;
     expected.EnergyTimeStamp = Save().EnergyTimeStamp;
     EXPECT_EQ(GameDataToJson(Save()), GameDataToJson(expected));
+  }
+}
+
+// A level beyond the story's end was never saved by the game. Such a save is refused as one that does not
+// read, before it can replace the backup or raise the kept level, so the player's own save of level 40 is
+// still taken afterwards.
+TEST_F(SaveTest, ALevelBeyondTheStorysEndIsRefusedBeforeItTouchesTheBackupOrTheKeptLevel) {
+  Launch();
+  Data().SetLevel(40);
+  Data().SaveData();
+  Kill();
+  Launch();
+  const std::string own = kSaveFile.ReadRaw();
+  for (const int level : {GameData::kLastLevel + 1, 250, INT_MAX - 1, INT_MAX}) {
+    SCOPED_TRACE(level);
+    const std::string beyond = Spoilt([level](GameData& data) { data.Level = level; });
+    Kill();
+    folder.Write("data.dat", beyond);
+    Launch();
+    EXPECT_EQ(Data().Level(), 40);
+    EXPECT_EQ(KeptLevel(), 40);
+    EXPECT_EQ(SaveFile::Decode(kBackUpFile.ReadRaw()).Level, 40);
+    EXPECT_EQ(host->Data().Read("data.dat.damaged"), beyond);
+    host->Data().Remove("data.dat.damaged");
+
+    Kill();
+    folder.Write("data.dat", own);
+    Launch();
+    EXPECT_EQ(Data().Level(), 40) << "the player's own save is taken";
+    EXPECT_FALSE(host->Data().Exists("data.dat.damaged"));
+  }
+  Data().SetLevel(GameData::kLastLevel);
+  Data().SaveData();
+  Kill();
+  Launch();
+  EXPECT_EQ(Data().Level(), GameData::kLastLevel) << "the story's end is a level the game has";
+}
+
+// Each counter and list of the save loads within what the game can reach, from either side, with a warning,
+// and the mended record is what the backup holds. What a list loses is only what nothing reads: an entry
+// that repeats a key before it. Stored items beyond the slots wait in the queue.
+TEST_F(SaveTest, EveryNumberAndListOfTheSaveLoadsWithinWhatTheGameMakes) {
+  using Spoil = std::function<void(GameData&)>;
+  using Check = std::function<void(const GameData&)>;
+  const struct {
+    const char* field;
+    Spoil spoil;
+    Check check;
+  } cases[] = {
+      {"BuyEnergyByGem", [](GameData& d) { d.BuyEnergyByGem = INT_MAX; },
+       [](const GameData& d) { EXPECT_EQ(d.BuyEnergyByGem, 100000000); }},
+      {"BuyEnergyByGem", [](GameData& d) { d.BuyEnergyByGem = INT_MIN; },
+       [](const GameData& d) { EXPECT_EQ(d.BuyEnergyByGem, 0); }},
+      {"CurrentProgressPack", [](GameData& d) { d.CurrentProgressPack = INT_MAX; },
+       [](const GameData& d) { EXPECT_EQ(d.CurrentProgressPack, 10000); }},
+      {"CurrentProgressPack", [](GameData& d) { d.CurrentProgressPack = INT_MIN; },
+       [](const GameData& d) { EXPECT_EQ(d.CurrentProgressPack, GameData::kNone); }},
+      {"InventorySlotBoughtNewActive", [](GameData& d) { d.InventorySlotBoughtNewActive = INT_MAX; },
+       [](const GameData& d) { EXPECT_EQ(d.InventorySlotBoughtNewActive, 0); }},
+      {"Day", [](GameData& d) { d.Day = INT_MIN; }, [](const GameData& d) { EXPECT_EQ(d.Day, 1); }},
+      {"Day", [](GameData& d) { d.Day = INT_MAX; }, [](const GameData& d) { EXPECT_EQ(d.Day, 100000000); }},
+      {"AdsFullCount", [](GameData& d) { d.AdsFullCount = INT_MAX; },
+       [](const GameData& d) { EXPECT_EQ(d.AdsFullCount, 100000000); }},
+      {"DailyMissionMilstone", [](GameData& d) { d.DailyMissionMilstone = INT_MIN; },
+       [](const GameData& d) { EXPECT_EQ(d.DailyMissionMilstone, 0); }},
+      {"InfinityEnergyDuration", [](GameData& d) { d.InfinityEnergyDuration = INT_MIN; },
+       [](const GameData& d) { EXPECT_EQ(d.InfinityEnergyDuration, GameData::kNone); }},
+      {"an item's stock", [](GameData& d) { d.IIDOnBoard[0]->CurrentItemCandrop = INT_MIN; },
+       [](const GameData& d) { EXPECT_EQ(d.IIDOnBoard[0]->CurrentItemCandrop, 0); }},
+      {"an item's status",
+       [](GameData& d) { d.IIDOnBoard[0]->ITEM_STATUS = static_cast<ITEM_STATUS>(INT_MIN); },
+       [](const GameData& d) { EXPECT_EQ(d.IIDOnBoard[0]->ITEM_STATUS, ITEM_STATUS::NONE); }},
+      {"a pity counter", [](GameData& d) { d.IIDOnBoard[0]->DropItemPoint = {{"1_1_1", "-2147483648"}}; },
+       [](const GameData& d) {
+         EXPECT_THAT(d.IIDOnBoard[0]->DropItemPoint, ElementsAre(KeyValue{"1_1_1", "0"}));
+       }},
+      {"ListIAP", [](GameData& d) { d.ListIAP = {{"pack", "2147483647"}, {"pack", "1"}}; },
+       [](const GameData& d) { EXPECT_THAT(d.ListIAP, ElementsAre(KeyValue{"pack", "100000000"})); }},
+      {"ListDailyMission", [](GameData& d) { d.ListDailyMission = {{"1", "-2147483648"}}; },
+       [](const GameData& d) { EXPECT_THAT(d.ListDailyMission, ElementsAre(KeyValue{"1", "-1"})); }},
+      {"DoneTasks", [](GameData& d) { d.DoneTasks.assign(20000, "0_1_3"); },
+       [](const GameData& d) { EXPECT_THAT(d.DoneTasks, ElementsAre("0_1_3")); }},
+      {"IIDInInventory",
+       [](GameData& d) { d.IIDInInventory.assign(20000, NewItem("1_1_1", Point(999, 999))); },
+       [](const GameData& d) {
+         EXPECT_EQ(d.IIDInInventory.size(), 3u);
+         EXPECT_EQ(d.ListItemInQueue.size(), 10000u)
+             << "the rest of the 19997 wait in the queue, to its length";
+       }},
+  };
+  Launch();
+  const std::string good = kSaveFile.ReadRaw();
+  for (const auto& [field, spoil, check] : cases) {
+    SCOPED_TRACE(field);
+    Kill();
+    folder.Write("data.dat", good);
+    Launch();
+    const std::string spoilt = Spoilt(spoil);
+    Kill();
+    folder.Write("data.dat", spoilt);
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view text) {
+      if (level == log::Level::Warning && text.find("The save") != std::string_view::npos)
+        warnings.emplace_back(text);
+    });
+    Launch();
+    EXPECT_FALSE(warnings.empty());
+    check(Save());
+    check(SaveFile::Decode(kBackUpFile.ReadRaw()));
   }
 }
 

@@ -193,15 +193,16 @@ TEST_F(PackOffersJourney, BuyingTheRunningProgressPackEndsIt) {
 }
 
 TEST_F(PackOffersJourney, AFullInventoryOffersRoomAndTheInventoryShowsTheMiniPack) {
-  save.InventorySlot = 0;
+  for (int slot = 0; slot < save.InventorySlot; ++slot)
+    save.IIDInInventory.push_back(NewItem("5_1_1", {999, 999}));
   Put("4_4", "5_1_1");
   OpenBoardAt(8);
   Drag("4_4", "Storage");
   WaitFor("InventoryPackPanel/Buy_inventory_1");
   Buy("inventory_1");
   CollectRewards();
-  EXPECT_GT(Saved().InventorySlot, 0);
-  EXPECT_EQ(Saved().InventorySlotBought, Saved().InventorySlot);
+  EXPECT_GT(Saved().InventorySlotBought, 0);
+  EXPECT_EQ(Saved().InventorySlot, Saved().InventorySlotBought + 3) << "a new game's three and the granted";
 
   Tap("Storage");
   WaitFor("Inventory/MiniPack/Buy_starter_1");

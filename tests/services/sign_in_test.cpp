@@ -87,6 +87,24 @@ TEST_F(SignInJourney, ANewAccountKeepsTheSaveInTheCloudAndPaysItsWelcomeOnce) {
   EXPECT_FALSE(CanTap("SettingsPanel/SaveProgress"));
 }
 
+// The cloud's copy is read as a save is: one beyond the story's end is no game, however many tasks it has
+// done, and the player's own game stays and goes to the cloud in its place.
+TEST_F(SignInJourney, ACloudCopyBeyondTheStorysEndDoesNotReplaceThePlayersGame) {
+  OpenHome();
+  Data().SetLevel(4);
+  Data().SaveData();
+  GameData beyond = Data().GetGameData();
+  beyond.Level = 250;
+  beyond.DoneTasks = {"0_1_1", "0_2_1", "0_3_1"};
+  cloud.Write("test-baker.json", GameDataToJson(beyond));
+  SignIn();
+  RunFor(2);
+  EXPECT_EQ(Data().Level(), 4);
+  EXPECT_EQ(Prefs::GetInt("CURRENT_PLAYER_LEVEL", 1), 4);
+  ASSERT_TRUE(CloudRecord());
+  EXPECT_EQ(CloudRecord()->Level, 4);
+}
+
 TEST_F(SignInJourney, TheNextLaunchKeepsTheSignInUntilThePlayerLogsOut) {
   OpenHome();
   SignIn();
@@ -259,7 +277,8 @@ TEST_F(SignInJourney, TheCloudsGameIsTakenOnlyWhenItHasDoneMore) {
   record["Level"] = 5;
   for (const auto& [cloudTasks, taken] : {std::pair{2, false}, std::pair{3, true}}) {
     SCOPED_TRACE(cloudTasks);
-    record["DoneTasks"] = std::vector<std::string>(cloudTasks, "0_1_1");
+    const std::vector<std::string> done = {"0_1_1", "0_2_1", "0_3_1"};
+    record["DoneTasks"] = std::vector(done.begin(), done.begin() + cloudTasks);
     cloud.Write("test-baker.json", record.dump());
     const TempFolder player;
     options.dataFolder = player.Path();

@@ -143,7 +143,8 @@ void PlayAMinute(Driver& driver) {
     player.Dismiss();
   }
   player.Tap("Play");
-  if (!driver.WaitUntil([] { return HasLoaded(scene::kMerge); }, 10)) return;
+  if (!driver.WaitUntil([] { return HasLoaded(scene::kMerge) && GamePlayController::Instance(); }, 10))
+    return;
   driver.Wait(1);
   player.Dismiss();
   player.MergePairs();
@@ -151,6 +152,8 @@ void PlayAMinute(Driver& driver) {
   player.StoreAndTakeOut();
   player.Tap("Serve");
   player.Tap("Queue");
+  player.Dismiss();
+  if (player.Tap("Energy")) player.Tap("BuyWithGems");
   player.Dismiss();
   driver.Wait(kMinute / 2);
   player.MergePairs();

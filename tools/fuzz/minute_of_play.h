@@ -1,7 +1,7 @@
 // A minute of play by touch, for the fuzz targets that load the game on what they were given and then play
-// it: merges, generator taps, the storage in and out, a serve, the queue and the task list; and a visit to
-// the shop, in which every gift video is watched and every item offer bought once. A player's touches may
-// find nothing to touch: a tutorial or a popup may cover what they aim at.
+// it: merges, generator taps, the storage in and out, a serve, the queue, energy bought with gems and the
+// task list; and a visit to the shop, in which every gift video is watched and every item offer bought once.
+// A player's touches may find nothing to touch: a tutorial or a popup may cover what they aim at.
 #pragma once
 
 #include <string_view>

@@ -2,6 +2,11 @@
 // out and read back to the same text, or a save would drift from launch to launch.
 #include "core/records/game_data.h"
 #include "tools/fuzz/fuzz_host.h"
+#include "tools/fuzz/number_extremes.h"
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return mg::fuzz::ChangeANumber(data, size, maxSize, seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace mg;

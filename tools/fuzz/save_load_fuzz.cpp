@@ -1,7 +1,8 @@
 // The whole load of a save, as a launch does it (the input is the JSON of data.dat, before scrambling), and
-// then a minute of play on it by touch: merges, generator taps, the storage in and out, a serve, the queue
-// and the task list. Whatever the file, the game that loads has a level, a board with at most one item a
-// cell and no currency below zero, and nothing played on it logs an error or puts two items on one cell.
+// then a minute of play on it by touch: merges, generator taps, the storage in and out, a serve, the queue,
+// energy bought with gems and the task list. Whatever the file, the game that loads has a level, a board
+// with at most one item a cell and no currency below zero, and nothing played on it logs an error or puts
+// two items on one cell.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tools/drive/driver.h"
 #include "tools/fuzz/fuzz_host.h"
 #include "tools/fuzz/minute_of_play.h"
+#include "tools/fuzz/number_extremes.h"
 
 namespace mg {
 namespace {
@@ -44,6 +46,10 @@ void CheckRecord(const GameData& game) {
 
 }  // namespace
 }  // namespace mg
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return mg::fuzz::ChangeANumber(data, size, maxSize, seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace mg;

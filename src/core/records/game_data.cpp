@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 #include "core/helpers/tool_helper.h"
+#include "core/records/game_data_bounds.h"
 #include "core/records/number_text.h"
 #include "engine/base/log.h"
 
@@ -85,29 +85,6 @@ void DropUnreadableNumbers(GameData& data) {
   }
 }
 
-// What the screens make one node or one row for has the bounds of the game: the slots that gems buy and
-// that packs grant, and one order for each task.
-void ClampToNaturalBounds(GameData& data) {
-  const int granted = std::min(data.InventorySlotBought, GameData::kMostGrantedSlots);
-  const int slots = std::min(data.InventorySlot, std::max(granted, 0) + GameData::kMostOwnSlots);
-  if (slots != data.InventorySlot || granted != data.InventorySlotBought) {
-    log::Warning("The save holds {} inventory slots, {} of them granted; it loads with {} and {}",
-                 data.InventorySlot, data.InventorySlotBought, slots, granted);
-    data.InventorySlot = slots;
-    data.InventorySlotBought = granted;
-  }
-  std::vector<std::string> tasks;
-  std::unordered_set<std::string> seen;
-  for (std::string& task : data.CurrentTasks) {
-    if (seen.insert(task).second) tasks.push_back(std::move(task));
-  }
-  if (tasks.size() != data.CurrentTasks.size()) {
-    log::Warning("The save holds {} current tasks, of which {} differ", data.CurrentTasks.size(),
-                 tasks.size());
-  }
-  data.CurrentTasks = std::move(tasks);
-}
-
 }  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
@@ -124,7 +101,7 @@ GameData GameDataFromJson(std::string_view text) {
   QueueDisplacedItems(data);
   ClearNegativeAmounts(data);
   DropUnreadableNumbers(data);
-  ClampToNaturalBounds(data);
+  HoldToReach(data);
   return data;
 }
 

@@ -36,6 +36,10 @@ struct GameData {
   // Inventory slots: those that gems buy, one price each in "Buy_Slot", and far more than packs grant.
   static constexpr int kMostOwnSlots = 32;
   static constexpr int kMostGrantedSlots = 1000;
+  // The player's level after the last level with tasks: the story's end.
+  static constexpr int kLastLevel = 169;
+  // A full hand of daily orders, one of each group.
+  static constexpr int kMostDailyOrders = 12;
 
   ItemList IIDOnBoard;
   ItemList IIDOnBoard1;
@@ -95,10 +99,10 @@ struct GameData {
 
 // The record as plain JSON text, as the save files and the cloud copy hold it.
 std::string GameDataToJson(const GameData& data);
-// Throws when the text is not a save. Mends what a damaged save may hold: null items are dropped, an item
-// whose cell is taken or off the board joins the queue, a negative currency amount reads as 0, an entry
-// whose number does not read is dropped, the inventory slots are held to their bounds and a task is current
-// once.
+// Throws when the text is not a save, or one beyond the story's end. Mends what a damaged save may hold:
+// null items are dropped, an item whose cell is taken or off the board joins the queue, a negative currency
+// amount reads as 0, an entry whose number does not read is dropped, and every other number and list is held
+// to what the game can make (game_data_bounds.h).
 GameData GameDataFromJson(std::string_view text);
 // After the clock was set back, the record's stamps lie in the future, and each timer that counts from one
 // would run until the clock caught up with it, a year if need be. This moves each to the now of the clock

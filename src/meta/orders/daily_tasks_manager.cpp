@@ -20,7 +20,7 @@ constexpr int kFirstSet = 1;
 constexpr int kLastSet = 12;
 // A full hand of orders, before and from the level that opens the second board's groups.
 constexpr size_t kEarlyOrderCount = 6;
-constexpr size_t kLateOrderCount = 12;
+constexpr size_t kLateOrderCount = GameData::kMostDailyOrders;
 constexpr int kLateLevel = 95;
 
 std::vector<HeldOrder>& HeldOrders() { return Data().GetGameData().ListCurrentDailyTasks; }
