@@ -1,5 +1,6 @@
 #include "core/clock/global_timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/bus/message_manager.h"
@@ -24,10 +25,7 @@ void CallLive(WeakList<ITimer>& timers, Call call) {
   });
 }
 
-double KeptLag() {
-  const double lag = TryParseDouble(Prefs::GetString(kLagKey)).value_or(0);
-  return std::isfinite(lag) ? lag : 0;
-}
+double KeptLag() { return TryParseDouble(Prefs::GetString(kLagKey)).value_or(0); }
 
 }  // namespace
 
@@ -37,8 +35,16 @@ double GlobalTimer::GetUnixTimeStampNow(bool serverTime) const {
 
 DateTime GlobalTimer::LocalUTC() { return Host::Current().Clock().UtcNow(); }
 
+// The game clock stands still only while the game runs, and it runs after the day on which every stamp
+// begins: so it is never ahead of the wall clock, nor before that day. A lag that says otherwise is damaged.
+double GlobalTimer::BoundLag(double lag) {
+  return std::clamp(lag, 0.0, std::max(0.0, ToolHelper::ConvertToUnixTimeNow()));
+}
+
 void GlobalTimer::OnRegistration() {
-  lag_ = keptLag_ = KeptLag();
+  // A damaged lag is played bounded, and kept so at the next keeping.
+  keptLag_ = KeptLag();
+  lag_ = BoundLag(std::isfinite(keptLag_) ? keptLag_ : 0);
   ReadWallClock();
   SetUnixTimeMidnight();
 }
@@ -48,10 +54,16 @@ void GlobalTimer::Start() {
   StartRoutine(Run());
 }
 
+// A frame at time scale 0 holds the game clock for as long as it really lasted, and no longer: the wall clock
+// set back then (daylight saving's end) does not put the game clock ahead, nor does one set forward hold it.
 void GlobalTimer::Update() {
   const double wall = ToolHelper::ConvertToUnixTimeNow();
-  if (Time::Scale() == 0) lag_ += wall - wallAtLastFrame_;
+  const double real = Time::RealNow();
+  if (Time::Scale() == 0) {
+    lag_ = BoundLag(lag_ + std::clamp(wall - wallAtLastFrame_, 0.0, std::max(0.0, real - realAtLastFrame_)));
+  }
   wallAtLastFrame_ = wall;
+  realAtLastFrame_ = real;
 }
 
 Routine GlobalTimer::Run() {
@@ -79,6 +91,7 @@ void GlobalTimer::Handle(const Message& message) {
 
 void GlobalTimer::ReadWallClock() {
   wallAtLastFrame_ = ToolHelper::ConvertToUnixTimeNow();
+  realAtLastFrame_ = Time::RealNow();
   KeepLag();
 }
 

@@ -24,6 +24,10 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
 
   // With `serverTime`, the number of steps since the launch instead.
   double GetUnixTimeStampNow(bool serverTime = false) const;
+  // How far the game clock is behind the wall clock, in seconds.
+  double Lag() const { return lag_; }
+  // A lag held to what the game clock can really have stood still.
+  static double BoundLag(double lag);
   static DateTime LocalUTC();
 
   // Scene-bound subscribers are all dropped when the player leaves the board.
@@ -58,6 +62,7 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   double lag_ = 0;
   double keptLag_ = 0;
   double wallAtLastFrame_ = 0;
+  double realAtLastFrame_ = 0;
   double UnixTimeStampMidnight = 0;  // the wall clock's next local midnight
   double UnixServerTimeStampNow = 0;
   WeakList<ITimer> iTimers;
