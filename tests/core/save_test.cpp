@@ -234,6 +234,58 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
   EXPECT_NEAR(Data().GetTimeStamp("pack"), now, 1) << "a stamp in the past stays";
 }
 
+// A record's game-clock stamps read by the wall clock, wherever it is read: a save moved to a device whose
+// game clock has stood still more or less (another device, a reinstall), or adopted from the cloud, keeps its
+// timers as they were. An older save, with no lag of its own, is this device's.
+TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess) {
+  constexpr double kLine = 3 * kSecondsPerHour;
+  const auto relaunchWithLag = [this](double lag) {
+    Prefs::SetString("GameClockLag", NumberText(lag));
+    Prefs::Save();
+    Kill();
+    Launch();
+    ASSERT_NEAR(ToolHelper::ConvertToUnixTimeNow() - GameNow(), lag, 1e-3);
+  };
+  struct Move {
+    const char* road;
+    double madeWith, readWith;
+    bool older, adopted;
+  };
+  Launch();
+  for (const Move& move : {Move{"after a line, to another device", kLine, 0, false, false},
+                           Move{"to a device after a line", 0, kLine, false, false},
+                           Move{"an older save, on its own device", kLine, kLine, true, false},
+                           Move{"from the cloud, after a line", kLine, 0, false, true}}) {
+    SCOPED_TRACE(move.road);
+    relaunchWithLag(move.madeWith);
+    Data().SetInfinityEnergyTimeStamp(GameData::kNone);
+    Data().ActiveInfinityEnergy(7200);
+    const ItemPtr generator = Place("9_2_1");
+    generator->Point = Point(static_cast<int>(Save().IIDOnBoard.size()) + 10);
+    generator->DropItemTimeStamp = GameNow() - 60;
+    const double offer = Data().GetTimeStamp(std::string(move.road)) - GameNow();
+    Data().SaveData();
+    GameData moved = OnDisk();
+    if (move.older) moved.GameClockLag = GameData::kNone;
+
+    if (move.adopted) {
+      relaunchWithLag(move.readWith);
+      Data().AdoptRecord(moved);
+    } else {
+      folder.Write("data.dat", SaveFile::Encode(moved));
+      relaunchWithLag(move.readWith);
+    }
+    EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 7200, 1);
+    EXPECT_NEAR(Data().GetTimeStamp(std::string(move.road)) - GameNow(), offer, 1);
+    const auto loaded =
+        std::ranges::find(Save().IIDOnBoard, generator->InstanceID, &IngameItemData::InstanceID);
+    ASSERT_NE(loaded, Save().IIDOnBoard.end());
+    EXPECT_NEAR(GameNow() - (*loaded)->DropItemTimeStamp, 60, 1);
+    Data().SaveData();
+    EXPECT_NEAR(OnDisk().GameClockLag, move.readWith, 1e-3) << "written with this device's lag";
+  }
+}
+
 // Every road that puts a whole record in place does to it what the load does: a stamp in the future comes
 // back to now, time away pays its energy, and the record's own SaveTime, not the moment it was put in place,
 // tells whether a new day has begun.

@@ -74,9 +74,15 @@ void DataController::WriteSave() {
   // A save dated after midnight tells the next load that the day's reset has run, so it runs first. Else a
   // game killed soon after a midnight that it had not yet noticed would skip the reset for the whole day.
   if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CheckMidnight();
-  beforeSave();
+  SettleRecord();
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   if (kSaveFile.Write(gameData) && KeptLevel() < gameData.Level) StoreKeptLevel(gameData.Level);
+}
+
+const GameData& DataController::SettleRecord() {
+  beforeSave();
+  if (const GlobalTimer* clock = GlobalTimer::Instance()) gameData.GameClockLag = clock->Lag();
+  return gameData;
 }
 
 void DataController::SaveAsFreshStart() {
@@ -154,6 +160,12 @@ bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
 
 void DataController::PutInPlace(GameData record) {
   SetGameData(std::move(record));
+  // Its game-clock stamps, made by a clock that may have stood still more or less than this one.
+  const double lag = GlobalTimer::Instance()->Lag();
+  if (gameData.GameClockLag != GameData::kNone) {
+    MoveGameClockStamps(gameData, GlobalTimer::BoundLag(gameData.GameClockLag) - lag);
+  }
+  gameData.GameClockLag = lag;
   BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
   CatchUpEnergy();
   ReSetListGameCurrentTasks();
