@@ -8,9 +8,11 @@
 #include "core/data/save_file.h"
 #include "core/records/number_text.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/host/data_folder.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "monetization/ads/ads_controller.h"
+#include "services/firebase/firebase_service_controller.h"
 #include "tests/support/game_test.h"
 #include "ui/home/main_menu_state.h"
 
@@ -262,6 +264,40 @@ TEST_F(HomeJourney, TheDoubledLevelUpSurvivesAKillBeforeTheCafeHasLoaded) {
   const GameData disk = OnDisk();
   EXPECT_EQ(Amount(disk, currency_id::kGold), gold + 2 * 15);
   EXPECT_EQ(disk.x2Rewards, 1) << "paid, the factor goes";
+}
+
+// The cloud's copy is taken during the serve's show, as the clock's upload may take it: it holds the whole
+// serve, not its items gone unpaid.
+TEST_F(HomeJourney, AnUploadDuringAServeCarriesTheWholeServe) {
+  save.Level = 5;
+  save.DoneTasks = {"0_1_9", "0_5_2"};
+  save.CurrentTasks = {"0_5_1"};
+  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
+  AddFurnitureOf(5);
+  OpenHome();
+  WaitFor("Settings");
+  Tap("Settings");
+  WaitFor("SettingsPanel/SaveProgress");
+  Tap("SettingsPanel/SaveProgress");
+  WaitFor("LoginPanel/LoginFacebook");
+  Tap("LoginPanel/LoginFacebook");
+  WaitFor("LoginPanel/Claim");
+  Tap("LoginPanel/Claim");
+  RunFor(kSettle);
+  RunUntil([] { return HasLoaded(scene::kDecoration); });
+  GoTo(scene::kMerge, "Play");
+  WaitFor("Serve");
+  const int gold = Data().Gold();
+
+  Tap("Serve");
+  RunFor(0.2);
+  FirebaseServiceController::Instance()->PostData();
+  const auto text = ReadFile(folder.Path() + "/sandbox/cloud/test-baker.json");
+  ASSERT_TRUE(text);
+  const GameData cloud = GameDataFromJson(*text);
+  EXPECT_THAT(cloud.DoneTasks, Contains("0_5_1"));
+  EXPECT_GT(Amount(cloud, currency_id::kGold), gold) << "the order's coins";
+  EXPECT_TRUE(std::ranges::none_of(cloud.IIDOnBoard, [](const ItemPtr& item) { return item->ID == "6_1_4"; }));
 }
 
 // For the interstitials' conditions, the ads count each order served, each way home from the board and each
