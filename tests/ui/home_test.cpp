@@ -297,7 +297,8 @@ TEST_F(HomeJourney, AnUploadDuringAServeCarriesTheWholeServe) {
   const GameData cloud = GameDataFromJson(*text);
   EXPECT_THAT(cloud.DoneTasks, Contains("0_5_1"));
   EXPECT_GT(Amount(cloud, currency_id::kGold), gold) << "the order's coins";
-  EXPECT_TRUE(std::ranges::none_of(cloud.IIDOnBoard, [](const ItemPtr& item) { return item->ID == "6_1_4"; }));
+  EXPECT_TRUE(
+      std::ranges::none_of(cloud.IIDOnBoard, [](const ItemPtr& item) { return item->ID == "6_1_4"; }));
 }
 
 // For the interstitials' conditions, the ads count each order served, each way home from the board and each
