@@ -236,11 +236,13 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
 
 // A record's game-clock stamps read by the wall clock, wherever it is read: a save moved to a device whose
 // game clock has stood still more or less (another device, a reinstall), or adopted from the cloud, keeps its
-// timers as they were. An older save, with no lag of its own, is this device's.
+// timers as they were. On its own device it is judged by the device's lag, which has also counted a line
+// that a kill ended before the next save. An older save, with no clock of its own, is this device's.
 TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess) {
   constexpr double kLine = 3 * kSecondsPerHour;
-  const auto relaunchWithLag = [this](double lag) {
+  const auto relaunch = [this](double lag, bool anotherDevice) {
     Prefs::SetString("GameClockLag", NumberText(lag));
+    if (anotherDevice) Prefs::DeleteKey("GameClockID");
     Prefs::Save();
     Kill();
     Launch();
@@ -248,35 +250,42 @@ TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess
   };
   struct Move {
     const char* road;
-    double madeWith, readWith;
-    bool older, adopted;
+    double madeWith, lineAfter, readWith;
+    bool anotherDevice, older, adopted;
   };
   Launch();
-  for (const Move& move : {Move{"after a line, to another device", kLine, 0, false, false},
-                           Move{"to a device after a line", 0, kLine, false, false},
-                           Move{"an older save, on its own device", kLine, kLine, true, false},
-                           Move{"from the cloud, after a line", kLine, 0, false, true}}) {
+  for (const Move& move : {
+           Move{"after a line, to another device", kLine, 0, 0, true, false, false},
+           Move{"to another device after a line", 0, 0, kLine, true, false, false},
+           Move{"from the cloud, after a line", kLine, 0, 0, true, false, true},
+           Move{"its own, killed during a line", 0, 300, 300, false, false, false},
+           Move{"an older save, on its own device", kLine, 0, kLine, false, true, false},
+       }) {
     SCOPED_TRACE(move.road);
-    relaunchWithLag(move.madeWith);
+    relaunch(move.madeWith, false);
     Data().SetInfinityEnergyTimeStamp(GameData::kNone);
     Data().ActiveInfinityEnergy(7200);
     const ItemPtr generator = Place("9_2_1");
     generator->Point = Point(static_cast<int>(Save().IIDOnBoard.size()) + 10);
     generator->DropItemTimeStamp = GameNow() - 60;
-    const double offer = Data().GetTimeStamp(std::string(move.road)) - GameNow();
+    const std::string offerKey = move.road;
+    const double offer = Data().GetTimeStamp(offerKey) - GameNow();
     Data().SaveData();
+    Time::SetScale(0);
+    Run(move.lineAfter);
+    Time::SetScale(1);
     GameData moved = OnDisk();
-    if (move.older) moved.GameClockLag = GameData::kNone;
+    if (move.older) moved.GameClockLag = GameData::kNone, moved.GameClockID.clear();
 
     if (move.adopted) {
-      relaunchWithLag(move.readWith);
+      relaunch(move.readWith, move.anotherDevice);
       Data().AdoptRecord(moved);
     } else {
       folder.Write("data.dat", SaveFile::Encode(moved));
-      relaunchWithLag(move.readWith);
+      relaunch(move.readWith, move.anotherDevice);
     }
     EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 7200, 1);
-    EXPECT_NEAR(Data().GetTimeStamp(std::string(move.road)) - GameNow(), offer, 1);
+    EXPECT_NEAR(Data().GetTimeStamp(offerKey) - GameNow(), offer, 1);
     const auto loaded =
         std::ranges::find(Save().IIDOnBoard, generator->InstanceID, &IngameItemData::InstanceID);
     ASSERT_NE(loaded, Save().IIDOnBoard.end());

@@ -6,6 +6,7 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
+#include "core/helpers/utils.h"
 #include "core/records/number_text.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -16,6 +17,8 @@ namespace mg {
 namespace {
 
 constexpr char kLagKey[] = "GameClockLag";
+constexpr char kIdKey[] = "GameClockID";
+constexpr int kIdLength = 16;
 
 // One subscriber's failure must not stop the clock.
 template <class Call>
@@ -45,6 +48,11 @@ void GlobalTimer::OnRegistration() {
   // A damaged lag is played bounded, and kept so at the next keeping.
   keptLag_ = KeptLag();
   lag_ = BoundLag(std::isfinite(keptLag_) ? keptLag_ : 0);
+  clockId_ = Prefs::GetString(kIdKey);
+  if (clockId_.empty()) {
+    clockId_ = Utils::GenerateRandomString(kIdLength);
+    Prefs::SetString(kIdKey, clockId_);
+  }
   ReadWallClock();
   SetUnixTimeMidnight();
 }

@@ -7,6 +7,8 @@
 // the preferences, so that a stamp of the game clock means the same after a restart.
 #pragma once
 
+#include <string>
+
 #include "core/bus/message.h"
 #include "core/clock/timer.h"
 #include "core/helpers/weak_list.h"
@@ -26,6 +28,9 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   double GetUnixTimeStampNow(bool serverTime = false) const;
   // How far the game clock is behind the wall clock, in seconds.
   double Lag() const { return lag_; }
+  // Names this device's game clock, as long as its preferences last: the stamps of a record that another
+  // clock made are judged by that clock's lag.
+  const std::string& ClockID() const { return clockId_; }
   // A lag held to what the game clock can really have stood still.
   static double BoundLag(double lag);
   static DateTime LocalUTC();
@@ -63,6 +68,7 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   double keptLag_ = 0;
   double wallAtLastFrame_ = 0;
   double realAtLastFrame_ = 0;
+  std::string clockId_;
   double UnixTimeStampMidnight = 0;  // the wall clock's next local midnight
   double UnixServerTimeStampNow = 0;
   WeakList<ITimer> iTimers;

@@ -81,7 +81,10 @@ void DataController::WriteSave() {
 
 const GameData& DataController::SettleRecord() {
   beforeSave();
-  if (const GlobalTimer* clock = GlobalTimer::Instance()) gameData.GameClockLag = clock->Lag();
+  if (const GlobalTimer* clock = GlobalTimer::Instance()) {
+    gameData.GameClockID = clock->ClockID();
+    gameData.GameClockLag = clock->Lag();
+  }
   return gameData;
 }
 
@@ -160,12 +163,14 @@ bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
 
 void DataController::PutInPlace(GameData record) {
   SetGameData(std::move(record));
-  // Its game-clock stamps, made by a clock that may have stood still more or less than this one.
-  const double lag = GlobalTimer::Instance()->Lag();
-  if (gameData.GameClockLag != GameData::kNone) {
-    MoveGameClockStamps(gameData, GlobalTimer::BoundLag(gameData.GameClockLag) - lag);
+  // Another clock may have stood still more or less than this one. This one's own lag has counted every line
+  // since the record was written, where the record's has not.
+  const GlobalTimer& clock = *GlobalTimer::Instance();
+  if (gameData.GameClockLag != GameData::kNone && gameData.GameClockID != clock.ClockID()) {
+    MoveGameClockStamps(gameData, GlobalTimer::BoundLag(gameData.GameClockLag) - clock.Lag());
   }
-  gameData.GameClockLag = lag;
+  gameData.GameClockID = clock.ClockID();
+  gameData.GameClockLag = clock.Lag();
   BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
   CatchUpEnergy();
   ReSetListGameCurrentTasks();

@@ -78,8 +78,10 @@ struct GameData {
   int AdsFullCount = 0;
   // How many times the next level-up pays: 2 from the doubling video until the level-up has paid.
   int x2Rewards = 1;
-  // The game clock's lag behind the wall clock when the record was written, by which its game-clock stamps
-  // read as the wall clock's. None in the saves of older versions, whose stamps are this device's.
+  // The game clock that made the record's game-clock stamps, and its lag behind the wall clock when the
+  // record was written, by which they read as the wall clock's. None in the saves of older versions, whose
+  // stamps are this device's.
+  std::string GameClockID;
   double GameClockLag = kNone;
 
   GameData();
@@ -95,7 +97,7 @@ struct GameData {
          InventorySlotBoughtNewActive, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
          user_iap_value, BuyEnergyByGem, DailyMissionMilstone, InfinityEnergyTimeStamp,
          InfinityEnergyDuration, CurrentProgressPack, ProgressPackTimeStamp, ListIAP, ListIAPDaily,
-         AdsFullCount, x2Rewards, GameClockLag)
+         AdsFullCount, x2Rewards, GameClockID, GameClockLag)
 };
 
 // The record as plain JSON text, as the save files and the cloud copy hold it.
