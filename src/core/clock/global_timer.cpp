@@ -38,8 +38,8 @@ double GlobalTimer::GetUnixTimeStampNow(bool serverTime) const {
 
 DateTime GlobalTimer::LocalUTC() { return Host::Current().Clock().UtcNow(); }
 
-// The game clock stands still only while the game runs, and it runs after the day on which every stamp
-// begins: so it is never ahead of the wall clock, nor before that day. A lag that says otherwise is damaged.
+// The game clock is never ahead of the wall clock, nor before the day on which every stamp begins: a lag
+// beyond either is damaged.
 double GlobalTimer::BoundLag(double lag) {
   return std::clamp(lag, 0.0, std::max(0.0, ToolHelper::ConvertToUnixTimeNow()));
 }

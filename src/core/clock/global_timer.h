@@ -2,9 +2,10 @@
 // when the wall clock's date changes.
 //
 // The game clock is the wall clock less its lag: whatever the wall clock moves in a frame at time scale 0 is
-// added to the lag, so the game clock stands still during a tutorial line, and stays that far behind
-// afterwards instead of jumping ahead at the next focus change. Time spent paused counts. The lag is kept in
-// the preferences, so that a stamp of the game clock means the same after a restart.
+// added to the lag, up to the real time the frame took, so the game clock stands still during a tutorial
+// line, and stays that far behind afterwards instead of jumping ahead at the next focus change. Time spent
+// paused counts. The lag is kept in the preferences, so that a stamp of the game clock means the same after a
+// restart; a saved record names its clock and that clock's lag, so that it means the same on another device.
 #pragma once
 
 #include <string>
