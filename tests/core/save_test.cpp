@@ -240,9 +240,10 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
 // that a kill ended before the next save. An older save, with no clock of its own, is this device's.
 TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess) {
   constexpr double kLine = 3 * kSecondsPerHour;
-  const auto relaunch = [this](double lag, bool anotherDevice) {
+  // Another device's clock is another clock: it started at another moment.
+  const auto relaunch = [this](double lag, const char* anotherDevice = nullptr) {
     Prefs::SetString("GameClockLag", NumberText(lag));
-    if (anotherDevice) Prefs::DeleteKey("GameClockID");
+    if (anotherDevice) Prefs::SetString("GameClockID", anotherDevice);
     Prefs::Save();
     Kill();
     Launch();
@@ -262,7 +263,7 @@ TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess
            Move{"an older save, on its own device", kLine, 0, kLine, false, true, false},
        }) {
     SCOPED_TRACE(move.road);
-    relaunch(move.madeWith, false);
+    relaunch(move.madeWith);
     Data().SetInfinityEnergyTimeStamp(GameData::kNone);
     Data().ActiveInfinityEnergy(7200);
     const ItemPtr generator = Place("9_2_1");
@@ -278,11 +279,11 @@ TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess
     if (move.older) moved.GameClockLag = GameData::kNone, moved.GameClockID.clear();
 
     if (move.adopted) {
-      relaunch(move.readWith, move.anotherDevice);
+      relaunch(move.readWith, move.anotherDevice ? move.road : nullptr);
       Data().AdoptRecord(moved);
     } else {
       folder.Write("data.dat", SaveFile::Encode(moved));
-      relaunch(move.readWith, move.anotherDevice);
+      relaunch(move.readWith, move.anotherDevice ? move.road : nullptr);
     }
     EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 7200, 1);
     EXPECT_NEAR(Data().GetTimeStamp(offerKey) - GameNow(), offer, 1);

@@ -6,7 +6,6 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/helpers/tool_helper.h"
-#include "core/helpers/utils.h"
 #include "core/records/number_text.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr char kLagKey[] = "GameClockLag";
 constexpr char kIdKey[] = "GameClockID";
-constexpr int kIdLength = 16;
 
 // One subscriber's failure must not stop the clock.
 template <class Call>
@@ -48,9 +46,10 @@ void GlobalTimer::OnRegistration() {
   // A damaged lag is played bounded, and kept so at the next keeping.
   keptLag_ = KeptLag();
   lag_ = BoundLag(std::isfinite(keptLag_) ? keptLag_ : 0);
+  // The moment the clock first ran tells one device's apart from another's, and the same start the same.
   clockId_ = Prefs::GetString(kIdKey);
   if (clockId_.empty()) {
-    clockId_ = Utils::GenerateRandomString(kIdLength);
+    clockId_ = NumberText(ToolHelper::ConvertToUnixTimeNow());
     Prefs::SetString(kIdKey, clockId_);
   }
   ReadWallClock();
