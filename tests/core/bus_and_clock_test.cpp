@@ -1,6 +1,8 @@
 #include "core/bus/delay_send_message.h"
 #include "core/clock/global_timer.h"
 #include "core/helpers/tool_helper.h"
+#include "core/records/number_text.h"
+#include "engine/host/prefs.h"
 #include "tests/support/core_test.h"
 
 namespace mg {
@@ -141,6 +143,45 @@ TEST_F(ClockTest, StandsStillAtTimeScaleZeroAndKeepsItsLagThroughFocusChangesPau
   Launch();
   EXPECT_NEAR(GameNow(), before + 3670, 1e-3);
   EXPECT_NEAR(ToolHelper::ConvertToUnixTimeNow() - GameNow(), 600, 1e-3);
+}
+
+// The lag is never below 0 nor more than the game can have stood still: a damaged one is read bounded and
+// kept so, and a wall clock set back during a line (daylight saving's end) does not put the game clock ahead.
+TEST_F(ClockTest, ItsLagIsBoundedWhereItIsReadAndWhereItGrows) {
+  const auto lag = [] { return ToolHelper::ConvertToUnixTimeNow() - GameNow(); };
+  // One longer than the wall clock's reach puts the game clock at the day on which stamps begin.
+  constexpr double kAtStampsBegin = -1;
+  const std::pair<const char*, double> kept[] = {
+      {"-1e6", 0}, {"1e17", kAtStampsBegin}, {"nan", 0}, {"120.5", 120.5}};
+  for (const auto& [text, bounded] : kept) {
+    SCOPED_TRACE(text);
+    Prefs::SetString("GameClockLag", text);
+    Prefs::Save();
+    Kill();
+    Launch();
+    EXPECT_NEAR(lag(), bounded == kAtStampsBegin ? ToolHelper::ConvertToUnixTimeNow() : bounded, 1e-3);
+    const double before = GameNow();
+    Run(2);
+    EXPECT_NEAR(GameNow() - before, 2, 1e-3) << "the clock runs on, by seconds";
+    EXPECT_NEAR(TryParseDouble(Prefs::GetString("GameClockLag")).value_or(-1), lag(), 1) << "kept bounded";
+  }
+
+  Prefs::SetString("GameClockLag", "0");
+  Prefs::Save();
+  Kill();
+  Launch();
+  Time::SetScale(0);
+  Run(10);
+  Skip(-kSecondsPerHour);
+  Run(10);
+  Time::SetScale(1);
+  EXPECT_NEAR(lag(), 20, 0.2) << "the line's time, the hour set back left out";
+  Skip(kSecondsPerHour);
+  Time::SetScale(0);
+  Run(1);
+  Skip(kSecondsPerDay);
+  Run(1);
+  EXPECT_NEAR(lag(), 22, 0.2) << "a day set forward is not time the game stood still";
 }
 
 TEST_F(ClockTest, ResetsTheDayAtMidnightAndOnceAfterDaysAway) {

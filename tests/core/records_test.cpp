@@ -45,6 +45,36 @@ TEST_F(RecordsTest, ASaveKeepsDefaultsForWhatItLacksAndDropsNullItems) {
   }
 }
 
+// The level-up pays once or twice, and no clock stands still for less than nothing; a save that says
+// otherwise loads so. Moving the game-clock stamps leaves those that stand for none as they are.
+TEST_F(RecordsTest, ALevelUpPaysOnceOrTwiceAndTheStampsMoveWithTheirClocksLag) {
+  const struct {
+    const char* json;
+    int factor;
+    double lag;
+  } cases[] = {{"{}", 1, GameData::kNone},
+               {R"({"x2Rewards": 2, "GameClockLag": 10800.5})", 2, 10800.5},
+               {R"({"x2Rewards": 1000000, "GameClockLag": -5})", 2, GameData::kNone},
+               {R"({"x2Rewards": -3, "GameClockLag": 0})", 1, 0}};
+  for (const auto& [json, factor, lag] : cases) {
+    SCOPED_TRACE(json);
+    const GameData data = GameDataFromJson(json);
+    EXPECT_EQ(data.x2Rewards, factor);
+    EXPECT_EQ(data.GameClockLag, lag);
+  }
+
+  GameData data = GameDataFromJson(R"({"IIDOnBoard": [{"ID": "1_1_1", "DropItemTimeStamp": 100}],
+                                       "ListTimeStamp": [{"Key": "pack", "Value": "500"}]})");
+  MoveGameClockStamps(data, 50);
+  EXPECT_EQ(data.IIDOnBoard[0]->DropItemTimeStamp, 150);
+  EXPECT_EQ(data.IIDOnBoard[0]->BubbleTimeStamp, 0) << "never stamped";
+  EXPECT_EQ(data.ListTimeStamp[0].Value, "550");
+  EXPECT_EQ(data.InfinityEnergyTimeStamp, GameData::kNone);
+  EXPECT_EQ(data.ProgressPackTimeStamp, GameData::kNone);
+  MoveGameClockStamps(data, -1000);
+  EXPECT_EQ(data.IIDOnBoard[0]->DropItemTimeStamp, 0) << "long ago";
+}
+
 // Each number that the save keeps as text is read once, at load: an entry that does not read goes, with a
 // warning, and every other entry of its list stays.
 TEST_F(RecordsTest, ASaveDropsEveryEntryWhoseNumberDoesNotRead) {

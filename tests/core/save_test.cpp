@@ -234,6 +234,68 @@ TEST_F(SaveTest, AClockSetAYearBackLeavesNoTimerLongerThanItsLength) {
   EXPECT_NEAR(Data().GetTimeStamp("pack"), now, 1) << "a stamp in the past stays";
 }
 
+// A record's game-clock stamps read by the wall clock, wherever it is read: a save moved to a device whose
+// game clock has stood still more or less (another device, a reinstall), or adopted from the cloud, keeps its
+// timers as they were. On its own device it is judged by the device's lag, which has also counted a line
+// that a kill ended before the next save. An older save, with no clock of its own, is this device's.
+TEST_F(SaveTest, ARecordKeepsItsTimersOnADeviceWhoseClockHasStoodStillMoreOrLess) {
+  constexpr double kLine = 3 * kSecondsPerHour;
+  // Another device's clock is another clock: it started at another moment.
+  const auto relaunch = [this](double lag, const char* anotherDevice = nullptr) {
+    Prefs::SetString("GameClockLag", NumberText(lag));
+    if (anotherDevice) Prefs::SetString("GameClockID", anotherDevice);
+    Prefs::Save();
+    Kill();
+    Launch();
+    ASSERT_NEAR(ToolHelper::ConvertToUnixTimeNow() - GameNow(), lag, 1e-3);
+  };
+  struct Move {
+    const char* road;
+    double madeWith, lineAfter, readWith;
+    bool anotherDevice, older, adopted;
+  };
+  Launch();
+  for (const Move& move : {
+           Move{"after a line, to another device", kLine, 0, 0, true, false, false},
+           Move{"to another device after a line", 0, 0, kLine, true, false, false},
+           Move{"from the cloud, after a line", kLine, 0, 0, true, false, true},
+           Move{"its own, killed during a line", 0, 300, 300, false, false, false},
+           Move{"an older save, on its own device", kLine, 0, kLine, false, true, false},
+       }) {
+    SCOPED_TRACE(move.road);
+    relaunch(move.madeWith);
+    Data().SetInfinityEnergyTimeStamp(GameData::kNone);
+    Data().ActiveInfinityEnergy(7200);
+    const ItemPtr generator = Place("9_2_1");
+    generator->Point = Point(static_cast<int>(Save().IIDOnBoard.size()) + 10);
+    generator->DropItemTimeStamp = GameNow() - 60;
+    const std::string offerKey = move.road;
+    const double offer = Data().GetTimeStamp(offerKey) - GameNow();
+    Data().SaveData();
+    Time::SetScale(0);
+    Run(move.lineAfter);
+    Time::SetScale(1);
+    GameData moved = OnDisk();
+    if (move.older) moved.GameClockLag = GameData::kNone, moved.GameClockID.clear();
+
+    if (move.adopted) {
+      relaunch(move.readWith, move.anotherDevice ? move.road : nullptr);
+      Data().AdoptRecord(moved);
+    } else {
+      folder.Write("data.dat", SaveFile::Encode(moved));
+      relaunch(move.readWith, move.anotherDevice ? move.road : nullptr);
+    }
+    EXPECT_NEAR(Data().GetInfinityEnergyRemain(), 7200, 1);
+    EXPECT_NEAR(Data().GetTimeStamp(offerKey) - GameNow(), offer, 1);
+    const auto loaded =
+        std::ranges::find(Save().IIDOnBoard, generator->InstanceID, &IngameItemData::InstanceID);
+    ASSERT_NE(loaded, Save().IIDOnBoard.end());
+    EXPECT_NEAR(GameNow() - (*loaded)->DropItemTimeStamp, 60, 1);
+    Data().SaveData();
+    EXPECT_NEAR(OnDisk().GameClockLag, move.readWith, 1e-3) << "written with this device's lag";
+  }
+}
+
 // Every road that puts a whole record in place does to it what the load does: a stamp in the future comes
 // back to now, time away pays its energy, the board played is the one the record's tutorials opened, and
 // the record's own SaveTime, not the moment it was put in place, tells whether a new day has begun.

@@ -116,7 +116,7 @@ TEST_F(BoardInventoryJourney, AGeneratorStoredAfterALineComesBackWithItsRecharge
   Put("1_0", "1_2_4");
   OpenBoard();
   Time::SetScale(0);
-  host().Clock().Advance(10 * 60);
+  RunLongFrame(10 * 60);
   RunFor(0.5);
   Time::SetScale(1);
   const ItemPtr fridge = RecordAt("1_0");

@@ -73,7 +73,7 @@ TEST_F(DailyMissionsJourney, TheDaysFirstClaimIsReportedOnceAfterALineAcrossMidn
   Put("0_0", "1_2_4");
   OpenBoard();
   Time::SetScale(0);
-  host().Clock().Advance(20 * 60);
+  RunLongFrame(20 * 60);
   RunFor(1.5);
   Time::SetScale(1);
   for (int serve = 0; serve < 5; ++serve) CountMission(mission::kServeOrder);

@@ -131,7 +131,7 @@ TEST_F(DailyPackJourney, ALineHeldAcrossMidnightGivesTheDayOneDraw) {
   OpenHome(daily_pack::kFirstLevel);
   const double evening = Draw().TimeStamp;
   Time::SetScale(0);
-  host().Clock().Advance(20 * 60);
+  RunLongFrame(20 * 60);
   RunFor(2);
   const PackStaterData night = Draw();
   EXPECT_GT(night.TimeStamp, evening) << "the button drew the new day's boxes at midnight";

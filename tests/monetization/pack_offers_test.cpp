@@ -84,7 +84,7 @@ TEST_F(PackOffersJourney, AfterALineThePanelAndTheButtonCountTheSameTime) {
   OpenHome(StarterPackIcon::kFirstOfferLevel);
   WaitFor("StarterPack");
   Time::SetScale(0);
-  host().Clock().Advance(30 * 60);
+  RunLongFrame(30 * 60);
   RunFor(0.5);
   Time::SetScale(1);
   Tap("StarterPack");

@@ -269,6 +269,39 @@ TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   }
 }
 
+// The cloud's copy of a game whose clock has stood still for three hours of lines, taken up on a device whose
+// clock never has: the unlimited energy it held lasts as long there.
+TEST_F(SignInJourney, ARecordFromTheCloudKeepsItsTimersOnAnotherDevice) {
+  OpenHome();
+  Prefs::SetString("GameClockLag", "10800");
+  Restart();
+  WaitForHome();
+  SignIn();
+  WaitFor("LoginPanel/Claim");
+  Tap("LoginPanel/Claim");
+  WaitForHome();
+  Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
+  Data().SetLevel(3);
+  Data().ActiveInfinityEnergy(7200);
+  Data().SaveData(true);
+  Away(20);  // the clock passes the upload on
+  RunFor(2);
+  ASSERT_EQ(CloudRecord()->DoneTasks.size(), 2u);
+  Stop();
+
+  const TempFolder other;
+  options.dataFolder = other.Path();
+  OpenHome();
+  SignIn();
+  WaitFor("LoginPanel/Continue");
+  Tap("LoginPanel/Continue");
+  WaitForHome();
+  EXPECT_EQ(Data().GetGameData().DoneTasks.size(), 2u) << "the cloud's game has done more";
+  EXPECT_TRUE(Data().IsInfinityEnergy);
+  EXPECT_GT(Data().GetInfinityEnergyRemain(), 7200 - 60);
+  Stop();  // before its folder goes
+}
+
 // The game with more done tasks wins; on a tie the player's own goes up.
 TEST_F(SignInJourney, TheCloudsGameIsTakenOnlyWhenItHasDoneMore) {
   OpenHome();

@@ -28,6 +28,8 @@ class DrivenTest : public BaseTest {
   void RunFrames(int count = 1) { driver().RunFrames(count); }
   // Not "Wait", which is what a routine awaits.
   void RunFor(double seconds) { driver().Wait(seconds); }
+  // One frame that lasts this long, as the frames of a long tutorial line do together.
+  void RunLongFrame(double seconds) { driver().GetGame().Step(seconds); }
   void RunUntil(const std::function<bool()>& condition, double seconds = kPatience);
   // Runs until the node can be tapped.
   void WaitFor(std::string_view name, double seconds = kPatience);

@@ -70,7 +70,7 @@ TEST_F(EnergyJourney, ALineDoesNotMakeEnergyRegenerateFaster) {
   }
   OpenBoard();
   Time::SetScale(0);
-  host().Clock().Advance(5 * 60);
+  RunLongFrame(5 * 60);
   RunFor(1);
   Time::SetScale(1);
   RunFor(60);

@@ -8,9 +8,11 @@
 #include "core/data/save_file.h"
 #include "core/records/number_text.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/host/data_folder.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/stage.h"
 #include "monetization/ads/ads_controller.h"
+#include "services/firebase/firebase_service_controller.h"
 #include "tests/support/game_test.h"
 #include "ui/home/main_menu_state.h"
 
@@ -176,7 +178,7 @@ TEST_F(HomeJourney, AFinishedLevelRisesOnArrivalPaysOnceAndSavesItAllInOneGo) {
   EXPECT_EQ(Skin(disk, 101), 1);
   EXPECT_EQ(disk.CurrentTasks, LevelRow(3).TaskRequire);
   EXPECT_EQ(Prefs::GetInt("CURRENT_PLAYER_LEVEL"), 3);
-  EXPECT_EQ(Data().x2Rewards, 1);
+  EXPECT_EQ(Data().GetGameData().x2Rewards, 1);
   EXPECT_THAT(SkinChoicesAsked(), ElementsAre(101)) << "the piece has four looks to choose from";
 
   RunFor(kSettle);
@@ -229,10 +231,74 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
   EXPECT_EQ(Amount(disk, currency_id::kGold), gold + 2 * 15);
   EXPECT_EQ(Amount(disk, currency_id::kEnergy), energy + 2 * 10);
   EXPECT_THAT(Queue(disk), ElementsAre("107_6_1", "107_6_1"));
-  EXPECT_EQ(Data().x2Rewards, 1);
+  EXPECT_EQ(Data().GetGameData().x2Rewards, 1);
   EXPECT_THAT(Events("WIN_005"), SizeIs(2));
   EXPECT_EQ(Prefs::GetString("FirstCheckOpenShop"), "") << "no shop after a level-up";
   EXPECT_EQ(AdsController::Instance()->currentDoneLevelCount, 0) << "only single rewards are counted";
+}
+
+// Killed after the video, before the café has loaded and the level has risen: the next start pays twice.
+TEST_F(HomeJourney, TheDoubledLevelUpSurvivesAKillBeforeTheCafeHasLoaded) {
+  save.Level = 5;
+  save.DoneTasks = {"0_1_9", "0_5_2"};
+  save.CurrentTasks = {"0_5_1"};
+  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
+  AddFurnitureOf(5);
+  OpenHome();
+  GoTo(scene::kMerge, "Play");
+  WaitFor("Serve");
+  Tap("Serve");
+  RunFor(kFlights);
+  Tap("Level");
+  WaitFor("LevelUpDouble");
+  const int gold = Data().Gold();
+  Tap("LevelUpDouble");
+  WatchVideo();
+  const GameData killed = OnDisk();
+  ASSERT_EQ(killed.Level, 5);
+
+  Start(killed);
+  RunUntil([] { return HasLoaded(scene::kDecoration); });
+  RunFor(kSettle);
+  EXPECT_EQ(Data().Level(), 6);
+  const GameData disk = OnDisk();
+  EXPECT_EQ(Amount(disk, currency_id::kGold), gold + 2 * 15);
+  EXPECT_EQ(disk.x2Rewards, 1) << "paid, the factor goes";
+}
+
+// The cloud's copy is taken during the serve's show, as the clock's upload may take it: it holds the whole
+// serve, not its items gone unpaid.
+TEST_F(HomeJourney, AnUploadDuringAServeCarriesTheWholeServe) {
+  save.Level = 5;
+  save.DoneTasks = {"0_1_9", "0_5_2"};
+  save.CurrentTasks = {"0_5_1"};
+  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
+  AddFurnitureOf(5);
+  OpenHome();
+  WaitFor("Settings");
+  Tap("Settings");
+  WaitFor("SettingsPanel/SaveProgress");
+  Tap("SettingsPanel/SaveProgress");
+  WaitFor("LoginPanel/LoginFacebook");
+  Tap("LoginPanel/LoginFacebook");
+  WaitFor("LoginPanel/Claim");
+  Tap("LoginPanel/Claim");
+  RunFor(kSettle);
+  RunUntil([] { return HasLoaded(scene::kDecoration); });
+  GoTo(scene::kMerge, "Play");
+  WaitFor("Serve");
+  const int gold = Data().Gold();
+
+  Tap("Serve");
+  RunFor(0.2);
+  FirebaseServiceController::Instance()->PostData();
+  const auto text = ReadFile(folder.Path() + "/sandbox/cloud/test-baker.json");
+  ASSERT_TRUE(text);
+  const GameData cloud = GameDataFromJson(*text);
+  EXPECT_THAT(cloud.DoneTasks, Contains("0_5_1"));
+  EXPECT_GT(Amount(cloud, currency_id::kGold), gold) << "the order's coins";
+  EXPECT_TRUE(
+      std::ranges::none_of(cloud.IIDOnBoard, [](const ItemPtr& item) { return item->ID == "6_1_4"; }));
 }
 
 // For the interstitials' conditions, the ads count each order served, each way home from the board, each

@@ -5,6 +5,7 @@
 #include "board/game_play_controller.h"
 #include "board/inventory/inventory_holder.h"
 #include "core/data/data_controller.h"
+#include "core/data/save_file.h"
 #include "core/motion/skeletal_ui_animation_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/stage.h"
@@ -138,6 +139,34 @@ TEST_F(FirstBoardTutorialTest, LeadsANewPlayerToTheFirstOrderTouchingOnlyWhatItP
   RunFor(kBeat);
   EXPECT_EQ(Data().Level(), 2);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The line after the serve holds the game, and the serve's show with it, for as long as it is up. A kill
+// then keeps the order served and paid, and the replay does not report the step again.
+TEST_F(FirstBoardTutorialTest, TheFirstOrderIsSavedWhenServedThoughALineHoldsItsShow) {
+  OpenNewGame();
+  for (int step = 0; step < kSteps - 2; ++step) {
+    Follow(step);
+    RunFor(kBeat);
+  }
+  const int gold = Data().Gold();
+  Follow(kSteps - 2);
+  RunFor(10);
+  ASSERT_EQ(Time::Scale(), 0) << "the line after the serve is up";
+  const GameData killed = SaveFile::Decode(kSaveFile.ReadRaw());
+  EXPECT_THAT(killed.DoneTasks, testing::Contains("0_1_1"));
+  const auto savedGold = std::ranges::find(killed.collectibles, currency_id::kGold, &Collectible::id);
+  ASSERT_NE(savedGold, killed.collectibles.end());
+  EXPECT_GT(savedGold->amount, gold) << "the order's coins";
+
+  Start(killed);
+  RunUntil([] {
+    const auto scenes = SceneController::Instance();
+    return scenes->currentScene == scene::kDecoration && !scenes->isLoading;
+  });
+  RunFor(kBeat);
+  EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
+  EXPECT_EQ(std::ranges::count(FunnelSteps(), "5_order_level1"), 1);
 }
 
 TEST_F(FirstBoardTutorialTest, LeavingTheBoardDuringAPausedLineGivesPlayBack) {

@@ -1,5 +1,6 @@
 #include "core/clock/global_timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/bus/message_manager.h"
@@ -15,6 +16,7 @@ namespace mg {
 namespace {
 
 constexpr char kLagKey[] = "GameClockLag";
+constexpr char kIdKey[] = "GameClockID";
 
 // One subscriber's failure must not stop the clock.
 template <class Call>
@@ -24,10 +26,7 @@ void CallLive(WeakList<ITimer>& timers, Call call) {
   });
 }
 
-double KeptLag() {
-  const double lag = TryParseDouble(Prefs::GetString(kLagKey)).value_or(0);
-  return std::isfinite(lag) ? lag : 0;
-}
+double KeptLag() { return TryParseDouble(Prefs::GetString(kLagKey)).value_or(0); }
 
 }  // namespace
 
@@ -37,8 +36,22 @@ double GlobalTimer::GetUnixTimeStampNow(bool serverTime) const {
 
 DateTime GlobalTimer::LocalUTC() { return Host::Current().Clock().UtcNow(); }
 
+// The game clock is never ahead of the wall clock, nor before the day on which every stamp begins: a lag
+// beyond either is damaged.
+double GlobalTimer::BoundLag(double lag) {
+  return std::clamp(lag, 0.0, std::max(0.0, ToolHelper::ConvertToUnixTimeNow()));
+}
+
 void GlobalTimer::OnRegistration() {
-  lag_ = keptLag_ = KeptLag();
+  // A damaged lag is played bounded, and kept so at the next keeping.
+  keptLag_ = KeptLag();
+  lag_ = BoundLag(std::isfinite(keptLag_) ? keptLag_ : 0);
+  // The moment the clock first ran tells one device's apart from another's, and the same start the same.
+  clockId_ = Prefs::GetString(kIdKey);
+  if (clockId_.empty()) {
+    clockId_ = NumberText(ToolHelper::ConvertToUnixTimeNow());
+    Prefs::SetString(kIdKey, clockId_);
+  }
   ReadWallClock();
   SetUnixTimeMidnight();
 }
@@ -48,10 +61,16 @@ void GlobalTimer::Start() {
   StartRoutine(Run());
 }
 
+// A frame at time scale 0 holds the game clock for as long as it really lasted, and no longer: the wall clock
+// set back then (daylight saving's end) does not put the game clock ahead, nor does one set forward hold it.
 void GlobalTimer::Update() {
   const double wall = ToolHelper::ConvertToUnixTimeNow();
-  if (Time::Scale() == 0) lag_ += wall - wallAtLastFrame_;
+  const double real = Time::RealNow();
+  if (Time::Scale() == 0) {
+    lag_ = BoundLag(lag_ + std::clamp(wall - wallAtLastFrame_, 0.0, std::max(0.0, real - realAtLastFrame_)));
+  }
   wallAtLastFrame_ = wall;
+  realAtLastFrame_ = real;
 }
 
 Routine GlobalTimer::Run() {
@@ -79,6 +98,7 @@ void GlobalTimer::Handle(const Message& message) {
 
 void GlobalTimer::ReadWallClock() {
   wallAtLastFrame_ = ToolHelper::ConvertToUnixTimeNow();
+  realAtLastFrame_ = Time::RealNow();
   KeepLag();
 }
 

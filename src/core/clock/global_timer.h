@@ -2,10 +2,13 @@
 // when the wall clock's date changes.
 //
 // The game clock is the wall clock less its lag: whatever the wall clock moves in a frame at time scale 0 is
-// added to the lag, so the game clock stands still during a tutorial line, and stays that far behind
-// afterwards instead of jumping ahead at the next focus change. Time spent paused counts. The lag is kept in
-// the preferences, so that a stamp of the game clock means the same after a restart.
+// added to the lag, up to the real time the frame took, so the game clock stands still during a tutorial
+// line, and stays that far behind afterwards instead of jumping ahead at the next focus change. Time spent
+// paused counts. The lag is kept in the preferences, so that a stamp of the game clock means the same after a
+// restart; a saved record names its clock and that clock's lag, so that it means the same on another device.
 #pragma once
+
+#include <string>
 
 #include "core/bus/message.h"
 #include "core/clock/timer.h"
@@ -24,6 +27,13 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
 
   // With `serverTime`, the number of steps since the launch instead.
   double GetUnixTimeStampNow(bool serverTime = false) const;
+  // How far the game clock is behind the wall clock, in seconds.
+  double Lag() const { return lag_; }
+  // Names this device's game clock, as long as its preferences last: the stamps of a record that another
+  // clock made are judged by that clock's lag.
+  const std::string& ClockID() const { return clockId_; }
+  // A lag held to what the game clock can really have stood still.
+  static double BoundLag(double lag);
   static DateTime LocalUTC();
 
   // Scene-bound subscribers are all dropped when the player leaves the board.
@@ -58,6 +68,8 @@ class GlobalTimer : public FirstSingleton<GlobalTimer>, public IMessageHandle {
   double lag_ = 0;
   double keptLag_ = 0;
   double wallAtLastFrame_ = 0;
+  double realAtLastFrame_ = 0;
+  std::string clockId_;
   double UnixTimeStampMidnight = 0;  // the wall clock's next local midnight
   double UnixServerTimeStampNow = 0;
   WeakList<ITimer> iTimers;

@@ -37,7 +37,6 @@ class DataController : public Singleton<DataController>, public ITimer {
   bool FirstCheckOpen = true;
   bool CanDropBubble = false;
   bool IsInfinityEnergy = false;
-  int x2Rewards = 1;  // how many times the next level-up pays
   double itemPackTimeStamp = 0;
   double inventoryPackTimeStamp = 0;
   std::vector<const GameTask*> ListGameCurrentTasks;  // the rows of GameData::CurrentTasks
@@ -52,6 +51,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   // The same, but writes only when the file does not hold this record already, dated today. The clock's
   // saves, which come whether or not anything happened.
   void SaveChanges(bool postData = false);
+  // The record as it leaves the game, for the save file or the cloud: every action spread over several
+  // frames finished, and the lag by which its game-clock stamps read as the wall clock's.
+  const GameData& SettleRecord();
   void LoadData(bool loadSceneDeco);
   void PrepareGameData();
   void LoadLocalData();

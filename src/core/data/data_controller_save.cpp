@@ -88,7 +88,7 @@ void DataController::WriteSave(bool unlessOnDisk) {
   // A save dated after midnight tells the next load that the day's reset has run, so it runs first. Else a
   // game killed soon after a midnight that it had not yet noticed would skip the reset for the whole day.
   if (GlobalTimer* clock = GlobalTimer::Instance()) clock->CheckMidnight();
-  beforeSave();
+  SettleRecord();
   // A kill then finds on disk what a write now would have left there.
   if (unlessOnDisk && IsOnDisk()) return;
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
@@ -102,6 +102,15 @@ void DataController::WriteSave(bool unlessOnDisk) {
 bool DataController::IsOnDisk() const {
   return written_ == FingerprintOf(gameData) &&
          ToolHelper::ConvertFromUnixTime(gameData.SaveTime).Date() == Host::Current().Clock().Now().Date();
+}
+
+const GameData& DataController::SettleRecord() {
+  beforeSave();
+  if (const GlobalTimer* clock = GlobalTimer::Instance()) {
+    gameData.GameClockID = clock->ClockID();
+    gameData.GameClockLag = clock->Lag();
+  }
+  return gameData;
 }
 
 void DataController::SaveAsFreshStart() {
@@ -181,6 +190,14 @@ bool DataController::TryPutInPlace(GameData record, const SaveFile& from) {
 
 void DataController::PutInPlace(GameData record) {
   SetGameData(std::move(record));
+  // Another clock may have stood still more or less than this one. This one's own lag has counted every line
+  // since the record was written, where the record's has not.
+  const GlobalTimer& clock = *GlobalTimer::Instance();
+  if (gameData.GameClockLag != GameData::kNone && gameData.GameClockID != clock.ClockID()) {
+    MoveGameClockStamps(gameData, GlobalTimer::BoundLag(gameData.GameClockLag) - clock.Lag());
+  }
+  gameData.GameClockID = clock.ClockID();
+  gameData.GameClockLag = clock.Lag();
   BringStampsBack(gameData, ToolHelper::ConvertToUnixTimeNow(), GameNow());
   CurrentBoard = IsDoneTutorial(kSecondBoardTutorial) ? 1 : 0;
   CatchUpEnergy();

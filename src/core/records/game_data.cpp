@@ -85,6 +85,19 @@ void DropUnreadableNumbers(GameData& data) {
   }
 }
 
+// The level-up pays once or twice; and a lag is never negative, the game clock being never ahead of the wall
+// clock. Either one that says otherwise is damaged.
+void KeepFactorAndLag(GameData& data) {
+  if (const int factor = std::clamp(data.x2Rewards, 1, 2); factor != data.x2Rewards) {
+    log::Warning("The save's level-up pays {} times; it loads paying {}", data.x2Rewards, factor);
+    data.x2Rewards = factor;
+  }
+  if (data.GameClockLag < 0 && data.GameClockLag != GameData::kNone) {
+    log::Warning("The save's clock lag is {}; its stamps load as this device's", data.GameClockLag);
+    data.GameClockLag = GameData::kNone;
+  }
+}
+
 }  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
@@ -102,29 +115,52 @@ GameData GameDataFromJson(std::string_view text) {
   ClearNegativeAmounts(data);
   DropUnreadableNumbers(data);
   HoldToReach(data);
+  KeepFactorAndLag(data);
   return data;
 }
 
-void BringStampsBack(GameData& data, double wallNow, double gameNow) {
-  const auto back = [gameNow](double& stamp) { stamp = std::min(stamp, gameNow); };
-  const auto backInText = [gameNow](std::string& text) {
-    if (const auto stamp = TryParseDouble(text); stamp && *stamp > gameNow) text = NumberText(gameNow);
+namespace {
+
+// Calls `each` with every stamp of the record that the game clock made, those kept as text among them; a text
+// is written again only when its stamp has changed.
+template <class Each>
+void ForEachGameClockStamp(GameData& data, Each each) {
+  const auto inText = [&each](std::string& text) {
+    if (const auto stamp = TryParseDouble(text)) {
+      double moved = *stamp;
+      each(moved);
+      if (moved != *stamp) text = NumberText(moved);
+    }
   };
   for (ItemList* items : ItemLists(data)) {
     for (const ItemPtr& item : *items) {
       for (double* stamp : {&item->DropItemTimeStamp, &item->SubTypeDropTimeStamp, &item->BubbleTimeStamp,
                             &item->InInventoryTimeStamp}) {
-        back(*stamp);
+        each(*stamp);
       }
     }
   }
-  for (const HeldOrder& order : data.ListCurrentDailyTasks) backInText(order->Value);
-  for (KeyValue& stamp : data.ListTimeStamp) backInText(stamp.Value);
+  for (const HeldOrder& order : data.ListCurrentDailyTasks) inText(order->Value);
+  for (KeyValue& stamp : data.ListTimeStamp) inText(stamp.Value);
   for (double* stamp :
        {&data.AdsSpeedUpTimeStamp, &data.InfinityEnergyTimeStamp, &data.ProgressPackTimeStamp}) {
-    back(*stamp);
+    each(*stamp);
   }
+}
+
+}  // namespace
+
+void BringStampsBack(GameData& data, double wallNow, double gameNow) {
+  ForEachGameClockStamp(data, [gameNow](double& stamp) { stamp = std::min(stamp, gameNow); });
   data.EnergyTimeStamp = std::min(data.EnergyTimeStamp, wallNow);
+}
+
+// No stamp of the game clock lies before the day on which stamps begin: one that does stands for none (0, or
+// -1 for the running periods), and stays so. One moved to before that day lies long ago.
+void MoveGameClockStamps(GameData& data, double seconds) {
+  ForEachGameClockStamp(data, [seconds](double& stamp) {
+    if (stamp > 0) stamp = std::max(0.0, stamp + seconds);
+  });
 }
 
 }  // namespace mg

@@ -80,6 +80,13 @@ struct GameData {
   std::vector<KeyValue> ListIAP;  // product id, purchases
   std::vector<KeyValue> ListIAPDaily;
   int AdsFullCount = 0;
+  // How many times the next level-up pays: 2 from the doubling video until the level-up has paid.
+  int x2Rewards = 1;
+  // The game clock that made the record's game-clock stamps, and its lag behind the wall clock when the
+  // record was written, by which they read as the wall clock's. None in the saves of older versions, whose
+  // stamps are this device's.
+  std::string GameClockID;
+  double GameClockLag = kNone;
 
   GameData();
   explicit GameData(std::vector<Collectible> currencies);
@@ -94,7 +101,7 @@ struct GameData {
          InventorySlotBoughtNewActive, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
          user_iap_value, BuyEnergyByGem, DailyMissionMilstone, InfinityEnergyTimeStamp,
          InfinityEnergyDuration, CurrentProgressPack, ProgressPackTimeStamp, ListIAP, ListIAPDaily,
-         AdsFullCount)
+         AdsFullCount, x2Rewards, GameClockID, GameClockLag)
 };
 
 // The record as plain JSON text, as the save files and the cloud copy hold it.
@@ -108,5 +115,8 @@ GameData GameDataFromJson(std::string_view text);
 // would run until the clock caught up with it, a year if need be. This moves each to the now of the clock
 // that made it, so that every timer runs at most its own length.
 void BringStampsBack(GameData& data, double wallNow, double gameNow);
+// Moves every stamp that the game clock made by `seconds`, as for a record made by a clock that lagged the
+// wall clock by `seconds` more than this one does. A stamp of none stays so.
+void MoveGameClockStamps(GameData& data, double seconds);
 
 }  // namespace mg

@@ -104,13 +104,15 @@ void PanelLevelController::ShowPrize(const RewardList& rewards, const std::strin
 
 void PanelLevelController::OnBtnLevelUpClick() {
   if (auto ads = AdsController::Instance()) ++ads->currentDoneLevelCount;
-  Data().x2Rewards = 1;
+  Data().GetGameData().x2Rewards = 1;
   DoLevelUp();
 }
 
 void PanelLevelController::OnBtnLevelUpx2Click() {
   ShowRewardedVideo({.placement = kDoubleLevelUpPlacement, .grant = [] {
-                       Data().x2Rewards = 2;
+                       // Saved at once: the level rises only once the café has loaded.
+                       Data().GetGameData().x2Rewards = 2;
+                       Data().SaveData(false);
                        DoLevelUp();
                      }});
 }

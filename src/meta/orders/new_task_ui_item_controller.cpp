@@ -143,13 +143,14 @@ Routine NewTaskUIItemController::DoFinish() {
   // At once, so that neither another card nor the player's finger can have them.
   TakeItems();
   NewTaskUIController::Instance()->CheckCanCompleteTask();
+  // The order is the player's, paid and saved, as soon as it is served: a kill during the show loses nothing,
+  // nor does a tutorial's line that holds the show for as long as it is up.
+  CompleteServeNow();
   co_await RealSeconds(kPressSeconds);
   co_await Seconds(kItemFlightSeconds);
   PlaySfx("sfx_order_served");
   animator->Play("Thanks");
-  PayIfDue();
   co_await Seconds(kRewardFlightSeconds);
-  CompleteServeNow();
   Leave();
 }
 

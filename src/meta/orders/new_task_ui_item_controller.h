@@ -1,6 +1,6 @@
-// One card of the order strip: a customer, the items asked for and the rewards. A serve is shown in three
-// beats (the items fly in, the rewards fly out, the order closes) but is all or nothing: whatever would write
-// the save or end the scene in between first brings the remaining beats forward.
+// One card of the order strip: a customer, the items asked for and the rewards. A serve is all or nothing,
+// and done at the tap: the items leave the board, the rewards are paid, the order closes and the save is
+// written. Only the show follows (the items fly in, the customer thanks, the card leaves).
 #pragma once
 
 #include <string>

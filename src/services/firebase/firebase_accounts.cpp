@@ -127,7 +127,7 @@ void FirebaseServiceController::PostData() {
   if (!accounts || !accounts->IsLoggedIn()) return;
   if (!auth) return log::Warning("{}", kNoAuth);
   if (!database) return log::Warning("{}", kNoDatabase);
-  if (const auto user = auth->CurrentUser()) database->Set(user->id, ToJson(Data().GetGameData()));
+  if (const auto user = auth->CurrentUser()) database->Set(user->id, GameDataToJson(Data().SettleRecord()));
 }
 
 void FirebaseServiceController::SignOutAuth() {

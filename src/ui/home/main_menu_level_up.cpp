@@ -82,8 +82,9 @@ int MainMenuState::LevelUp(const PlayerLevelData& finished) {
   if (data.Level() == StarterPackIcon::kFirstOfferLevel)
     Prefs::SetInt(StarterPackIcon::SHOULD_OPEN_STARTER, 1);
   data.ReCheckGameTask();
-  for (int time = 0; time < data.x2Rewards; ++time) ClaimReward(finished.Rewards);
-  data.x2Rewards = 1;
+  int& factor = data.GetGameData().x2Rewards;
+  for (int time = 0; time < factor; ++time) ClaimReward(finished.Rewards);
+  factor = 1;
   const int skinChoice = RenovateFurniture(finished);
   // One save for all of it, written in the frame of the change: none holds the new level without the
   // rewards and the furniture of the old one.
