@@ -88,7 +88,8 @@ TEST_F(SignInJourney, ANewAccountKeepsTheSaveInTheCloudAndPaysItsWelcomeOnce) {
 }
 
 // The cloud's copy is read as a save is: one beyond the story's end is no game, however many tasks it has
-// done, and the player's own game stays and goes to the cloud in its place.
+// done. The comparison fails as for any record this game cannot read: the player's own game stays, the kept
+// level with it, and nothing replaces the cloud's copy.
 TEST_F(SignInJourney, ACloudCopyBeyondTheStorysEndDoesNotReplaceThePlayersGame) {
   OpenHome();
   Data().SetLevel(4);
@@ -98,11 +99,15 @@ TEST_F(SignInJourney, ACloudCopyBeyondTheStorysEndDoesNotReplaceThePlayersGame) 
   beyond.DoneTasks = {"0_1_1", "0_2_1", "0_3_1"};
   cloud.Write("test-baker.json", GameDataToJson(beyond));
   SignIn();
-  RunFor(2);
+  WaitFor("LoginPanel/TryAgain");
+  EXPECT_THAT(Texts(), testing::Contains(Loc("txt_login_cloud_unreadable")));
+  EXPECT_FALSE(SignedIn());
+  Data().SaveData(true);
+  RunFor(16);  // the clock would pass an upload on
   EXPECT_EQ(Data().Level(), 4);
   EXPECT_EQ(Prefs::GetInt("CURRENT_PLAYER_LEVEL", 1), 4);
-  ASSERT_TRUE(CloudRecord());
-  EXPECT_EQ(CloudRecord()->Level, 4);
+  EXPECT_EQ(ReadFile(cloud.Path() + "/test-baker.json"), GameDataToJson(beyond))
+      << "the cloud's record stays";
 }
 
 TEST_F(SignInJourney, TheNextLaunchKeepsTheSignInUntilThePlayerLogsOut) {
