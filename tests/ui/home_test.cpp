@@ -75,6 +75,15 @@ class HomeJourney : public GameTest {
 
   const PlayerLevelData& LevelRow(int level) const { return levels.at(level - 1); }
 
+  // At level 5 with one order left, "0_5_1", whose item lies on the board.
+  void AtLevelFiveWithItsLastOrderOnTheBoard() {
+    save.Level = 5;
+    save.DoneTasks = {"0_1_9", "0_5_2"};
+    save.CurrentTasks = {"0_5_1"};
+    save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
+    AddFurnitureOf(5);
+  }
+
   // At `level`, with its orders all done and its furniture in the save.
   void AtFinishedLevel(int level) {
     save.Level = level;
@@ -206,11 +215,7 @@ TEST_F(HomeJourney, AFinishedLevelRisesOnArrivalPaysOnceAndSavesItAllInOneGo) {
 }
 
 TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
-  save.Level = 5;
-  save.DoneTasks = {"0_1_9", "0_5_2"};
-  save.CurrentTasks = {"0_5_1"};
-  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
-  AddFurnitureOf(5);
+  AtLevelFiveWithItsLastOrderOnTheBoard();
   OpenHome();
   EXPECT_EQ(Data().Level(), 5);
 
@@ -239,11 +244,7 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
 
 // Killed after the video, before the café has loaded and the level has risen: the next start pays twice.
 TEST_F(HomeJourney, TheDoubledLevelUpSurvivesAKillBeforeTheCafeHasLoaded) {
-  save.Level = 5;
-  save.DoneTasks = {"0_1_9", "0_5_2"};
-  save.CurrentTasks = {"0_5_1"};
-  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
-  AddFurnitureOf(5);
+  AtLevelFiveWithItsLastOrderOnTheBoard();
   OpenHome();
   GoTo(scene::kMerge, "Play");
   WaitFor("Serve");
@@ -269,11 +270,7 @@ TEST_F(HomeJourney, TheDoubledLevelUpSurvivesAKillBeforeTheCafeHasLoaded) {
 // The cloud's copy is taken during the serve's show, as the clock's upload may take it: it holds the whole
 // serve, not its items gone unpaid.
 TEST_F(HomeJourney, AnUploadDuringAServeCarriesTheWholeServe) {
-  save.Level = 5;
-  save.DoneTasks = {"0_1_9", "0_5_2"};
-  save.CurrentTasks = {"0_5_1"};
-  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
-  AddFurnitureOf(5);
+  AtLevelFiveWithItsLastOrderOnTheBoard();
   OpenHome();
   WaitFor("Settings");
   Tap("Settings");
@@ -304,11 +301,8 @@ TEST_F(HomeJourney, AnUploadDuringAServeCarriesTheWholeServe) {
 // For the interstitials' conditions, the ads count each order served, each way home from the board, each
 // visit to the renovation menu and each level-up with single rewards.
 TEST_F(HomeJourney, TheServeAndTheSingleLevelUpAreCountedForTheAds) {
-  save.Level = 5;
-  save.DoneTasks = {"0_1_9", "0_2_1", "0_5_2"};
-  save.CurrentTasks = {"0_5_1"};
-  save.IIDOnBoard.push_back(NewItem("6_1_4", Point(30)));
-  AddFurnitureOf(5);
+  AtLevelFiveWithItsLastOrderOnTheBoard();
+  save.DoneTasks.push_back("0_2_1");  // which shows the home screen's Decorate
   OpenHome();
   const AdsController& ads = *AdsController::Instance();
 
