@@ -75,13 +75,9 @@ class ShopJourney : public BoardTest {
   }
   // How often "ads_show" has been sent for that source.
   int ShowsOf(const std::string& source) const {
-    int shows = 0;
-    std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
-    for (std::string line; std::getline(file, line);) {
-      const auto event = nlohmann::json::parse(line);
-      shows += event.value("event", "") == "ads_show" && event.at("parameters").value("source", "") == source;
-    }
-    return shows;
+    return static_cast<int>(std::ranges::count_if(Events("ads_show"), [&](const nlohmann::json& shown) {
+      return shown.value("source", "") == source;
+    }));
   }
 };
 

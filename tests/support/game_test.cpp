@@ -1,5 +1,9 @@
 #include "tests/support/game_test.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/data/save_file.h"
 #include "engine/scene/stage.h"
 
@@ -24,6 +28,17 @@ void GameTest::Start(const GameData& save) {
     kSaveFile.Write(save);
   }
   Start();
+}
+
+std::vector<nlohmann::json> GameTest::Events(const std::string& name) const {
+  std::vector<nlohmann::json> found;
+  std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event.value("event", "") == name)
+      found.push_back(event.value("parameters", nlohmann::json::object()));
+  }
+  return found;
 }
 
 }  // namespace mg

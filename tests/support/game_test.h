@@ -2,6 +2,11 @@
 // Start.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "tests/support/driven_test.h"
 
 namespace mg {
@@ -17,6 +22,8 @@ class GameTest : public DrivenTest {
   // A new game opens on its story; this skips it, as an impatient player would, and takes away the
   // tutorial that follows it, so that the test may go its own way. It does nothing later.
   void PassOpeningStory();
+  // The analytics events of that name that the game has sent so far, with their parameters.
+  std::vector<nlohmann::json> Events(const std::string& name) const;
 };
 
 }  // namespace mg

@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "core/bus/message_manager.h"
 #include "core/clock/global_timer.h"
 #include "core/data/data_controller.h"
@@ -33,18 +31,6 @@ bool HasLoaded(const char* scene) {
 HostOptions WithAnotherSeed(HostOptions options) {
   options.seed = ~options.seed.value_or(0);
   return options;
-}
-
-// The analytics events of that name that the game has sent so far, with their parameters.
-std::vector<nlohmann::json> EventsIn(const TempFolder& folder, const std::string& name) {
-  std::vector<nlohmann::json> found;
-  std::ifstream file(folder.Path() + "/sandbox/analytics.jsonl");
-  for (std::string line; std::getline(file, line);) {
-    const nlohmann::json event = nlohmann::json::parse(line);
-    if (event.value("event", "") == name)
-      found.push_back(event.value("parameters", nlohmann::json::object()));
-  }
-  return found;
 }
 
 // Hears the skin choices that the level-up asks for.
@@ -138,7 +124,6 @@ class HomeJourney : public GameTest {
     for (const ItemPtr& item : data.ListItemInQueue) ids.push_back(item->ID);
     return ids;
   }
-  std::vector<nlohmann::json> Events(const std::string& name) const { return EventsIn(folder, name); }
   const std::vector<int>& SkinChoicesAsked() const { return choices_->furniture; }
 
   const std::vector<PlayerLevelData> levels;
@@ -169,8 +154,8 @@ TEST_F(NewPlayer, BootsToTheHomeScreenPlaysAndComesBack) {
     WaitFor("Play");
   }
   EXPECT_EQ(Data().Level(), 1) << "no level-up without its orders";
-  EXPECT_THAT(EventsIn(folder, "STARTLEVEL_001"), SizeIs(1));
-  EXPECT_THAT(EventsIn(folder, "PLAYLEVEL_001"), SizeIs(1)) << "the second start is a replay";
+  EXPECT_THAT(Events("STARTLEVEL_001"), SizeIs(1));
+  EXPECT_THAT(Events("PLAYLEVEL_001"), SizeIs(1)) << "the second start is a replay";
 }
 
 TEST_F(HomeJourney, AFinishedLevelRisesOnArrivalPaysOnceAndSavesItAllInOneGo) {
