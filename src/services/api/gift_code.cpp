@@ -1,11 +1,11 @@
 #include "services/api/gift_code.h"
-#include "core/records/item_id.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "core/data/data_controller.h"
+#include "core/records/item_id.h"
 #include "core/records/number_text.h"
 #include "core/rewards/pay_rewards.h"
 #include "engine/base/log.h"
