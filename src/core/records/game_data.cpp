@@ -85,19 +85,6 @@ void DropUnreadableNumbers(GameData& data) {
   }
 }
 
-// The level-up pays once or twice; and a lag is never negative, the game clock being never ahead of the wall
-// clock. Either one that says otherwise is damaged.
-void KeepFactorAndLag(GameData& data) {
-  if (const int factor = std::clamp(data.x2Rewards, 1, 2); factor != data.x2Rewards) {
-    log::Warning("The save's level-up pays {} times; it loads paying {}", data.x2Rewards, factor);
-    data.x2Rewards = factor;
-  }
-  if (data.GameClockLag < 0 && data.GameClockLag != GameData::kNone) {
-    log::Warning("The save's clock lag is {}; its stamps load as this device's", data.GameClockLag);
-    data.GameClockLag = GameData::kNone;
-  }
-}
-
 }  // namespace
 
 GameData::GameData() : EnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow()) {}
@@ -115,7 +102,6 @@ GameData GameDataFromJson(std::string_view text) {
   ClearNegativeAmounts(data);
   DropUnreadableNumbers(data);
   HoldToReach(data);
-  KeepFactorAndLag(data);
   return data;
 }
 

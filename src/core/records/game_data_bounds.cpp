@@ -101,11 +101,21 @@ void HoldCounters(GameData& data) {
   Hold(data.AdsFullCount, 0, kMostCount, "AdsFullCount");
   Hold(data.CurrentProgressPack, GameData::kNone, kMostListed, "CurrentProgressPack");
   Hold(data.InfinityEnergyDuration, GameData::kNone, kMostUnlimitedSeconds, "InfinityEnergyDuration");
+  // The level-up pays once, or twice after the doubling video.
+  Hold(data.x2Rewards, 1, 2, "x2Rewards");
   HoldValues(data.CurrentUnlockItemLevel, 1, kMostOfAnItem, "CurrentUnlockItemLevel");
   // A claimed mission holds -1.
   HoldValues(data.ListDailyMission, -1, kMostCount, "ListDailyMission");
   HoldValues(data.ListIAP, 1, kMostCount, "ListIAP");
   HoldValues(data.ListIAPDaily, 1, kMostCount, "ListIAPDaily");
+}
+
+// A lag is never negative, the game clock being never ahead of the wall clock: a record that says otherwise
+// has its stamps read as this device's, as an older version's are.
+void HoldClockLag(GameData& data) {
+  if (data.GameClockLag >= 0 || data.GameClockLag == GameData::kNone) return;
+  log::Warning("The save's clock lag is {}; its stamps load as this device's", data.GameClockLag);
+  data.GameClockLag = GameData::kNone;
 }
 
 void HoldItem(IngameItemData& item) {
@@ -183,6 +193,7 @@ void HoldToReach(GameData& data) {
   HoldLevel(data);
   HoldSlots(data);
   HoldCounters(data);
+  HoldClockLag(data);
   HoldItemLists(data);
   HoldIdLists(data);
 }
