@@ -30,11 +30,11 @@ constexpr char kPreparedSave[] = "data.dat";
 // condemns no good save, it goes down before a save is written and up only afterwards.
 constexpr char kKeptLevel[] = "CURRENT_PLAYER_LEVEL";
 
-// The preferences are outside input: a level that the game never reaches, one past the last of its table,
-// is not kept.
+// The preferences are outside input: a level that the game never reaches, beyond the story's end, is not
+// kept.
 int KeptLevel() {
   const int kept = Prefs::GetInt(kKeptLevel, 1);
-  if (kept == 1 || (kept > 1 && Data().GetPlayerLevelData(kept - 1))) return kept;
+  if (kept >= 1 && kept <= GameData::kLastLevel) return kept;
   log::Warning("The highest level kept is {}, which the game does not have; none is kept", kept);
   return 1;
 }

@@ -135,7 +135,8 @@ void MainMenuState::OnClickStartBtn() {
   if (scenes->isLoading) return;
   const int level = Data().Level();
   const auto topBar = TopBarController::Instance();
-  if (topBar && PanelLevelController::IsMilestoneDue() && level <= kLastLevelWithTasks) {
+  // At the story's end there is no level to take: Play always leads to the board.
+  if (topBar && PanelLevelController::IsMilestoneDue() && level < GameData::kLastLevel) {
     topBar->OnClickLevelBtn();
     return;
   }

@@ -23,8 +23,6 @@ struct PlayerLevelData;
 class MainMenuState : public Singleton<MainMenuState>, public IMessageHandle {
  public:
   static constexpr char kStateName[] = "MainMenuState";
-  // The last level that has tasks; from the next one on, Play always leads to the board.
-  static constexpr int kLastLevelWithTasks = 168;
   // Where the bottom buttons stand above the screen's edge, with and without a banner ad under them.
   static constexpr float kBottomWithBanner = 190, kBottomWithoutBanner = 50;
 

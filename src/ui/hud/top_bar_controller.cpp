@@ -110,7 +110,7 @@ void TopBarController::OnClickCashExchange() { CashExchangeController::Open(); }
 
 void TopBarController::OnClickLevelBtn() {
   if (FindObject<DecorationSkinPanel>()) return;
-  if (Data().Level() == kLastLevel) {
+  if (Data().Level() == GameData::kLastLevel) {
     Instantiate(The_end, ActiveScene());
     return;
   }

@@ -24,9 +24,6 @@ inline constexpr char kCoins[] = "CoinShop";
 
 class TopBarController : public Singleton<TopBarController>, public IMessageHandle {
  public:
-  // The level at which the content ends.
-  static constexpr int kLastLevel = 169;
-
   Ref<Node> goStarterPackIcon;
   Ref<Node> goEnergyNormal, goUnlimitedEnergy;
   Ref<Label> levelText;
