@@ -69,6 +69,11 @@ int AdsController::GetAdsCooldownSecond(std::string_view adsName) {
   return adsDataCollection.GetAdsCooldownSecond(adsName, GetAdsSettingByName(adsName));
 }
 
+Routine CooldownOver(std::string adsName) {
+  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
+  co_await Seconds(kSlotSetUpDelay);
+}
+
 int AdsController::ViewsLeft(std::string_view adsName) {
   HasCooldown(adsName);
   const int quota = GetAdsSettingByName(adsName).adsQuota;

@@ -2,7 +2,10 @@
 // A placement without a setting or a record never fails: it gets the defaults.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "monetization/ads/ads_data.h"
 
 namespace mg {
@@ -52,6 +55,11 @@ class AdsController : public Singleton<AdsController> {
   bool isActiveInter = false;
   RoutineHandle countdown_;
 };
+
+// Game seconds between a video slot's cool-down ending, or midnight renewing it, and its new set-up.
+inline constexpr double kSlotSetUpDelay = 1.25;
+// Waits out the placement's cool-down, in real seconds, and then the slot's set-up delay.
+Routine CooldownOver(std::string adsName);
 
 // Adds the long-lived objects behind the ads: this one, the player classes and the bridge.
 void AddAdServices(Node& parent);

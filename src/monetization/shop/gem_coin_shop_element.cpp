@@ -16,8 +16,6 @@
 namespace mg {
 namespace {
 
-constexpr double kAfterCountdown = 1.25;
-
 std::string AmountKey(const std::string& adsName) { return adsName + "reward_value"; }
 
 }  // namespace
@@ -46,14 +44,13 @@ void GemCoinShopElement::SetUpData() {
   freeQuotaLeft->node().Parent()->SetActive(ready);
   freeQuotaLeft->SetText(Loc("txt_shop_views_left", ads->GetAdsSettingByName(adsName).adsQuota -
                                                         ads->GetAdsDataByName(adsName).adsCount));
-  rewardValueText->SetText("x" + std::to_string(StoredAmount(adsName, rewardValueMin, rewardValueMax)));
+  rewardValueText->SetText("x" + std::to_string(StoredAmount()));
   if (ready) Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});
   if (ads->HasCooldown(adsName) && !countdown_.IsRunning()) countdown_ = StartRoutine(AdsCountDown());
 }
 
 Routine GemCoinShopElement::AdsCountDown() {
-  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
-  co_await Seconds(kAfterCountdown);
+  co_await CooldownOver(adsName);
   SetUpData();
 }
 
@@ -73,7 +70,7 @@ void GemCoinShopElement::ClickWatchAd() {
 void GemCoinShopElement::OnMidnight() { StartRoutine(RenewAtMidnight()); }
 
 Routine GemCoinShopElement::RenewAtMidnight() {
-  co_await Seconds(kAfterCountdown);
+  co_await Seconds(kSlotSetUpDelay);
   AdsController::Instance()->ResetAdsCoolDown(adsName);
   RewardValueReset(adsName, rewardValueMin, rewardValueMax);
   SetUpData();

@@ -25,7 +25,6 @@ namespace mg {
 namespace {
 
 constexpr int kEnergyMission = 6;
-constexpr double kAfterCountdown = 1.25;
 // Shows an energy icon in the reward popup; the energy itself is paid before.
 constexpr char kEnergyShown[] = "202_4_5";
 
@@ -55,8 +54,7 @@ void BuyEnergyController::Start() {
 }
 
 Routine BuyEnergyController::CountDown() {
-  while (AdsController::Instance()->GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
-  co_await Seconds(kAfterCountdown);
+  co_await CooldownOver(adsName);
   SetUpData();
 }
 
