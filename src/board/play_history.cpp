@@ -12,23 +12,15 @@ namespace {
 
 constexpr int kNoDay = -1;
 constexpr int kDaysInALongestYear = 366;
-// More days than a player has: a century of them.
+// More days than a player has, a century of them: a stored count of days is held below it.
 constexpr int kMostDays = 100 * kDaysInALongestYear;
 
-// The preferences are outside input: a day of the year that no date has is none, and a count of days is held
-// between none and a century.
+// The preferences are outside input: a day of the year that no date has is none.
 int StoredDay(const std::string& key) {
   const int day = Prefs::GetInt(key, kNoDay);
   if (day == kNoDay || (day >= 1 && day <= kDaysInALongestYear)) return day;
   log::Warning("The preference {} holds {}, which is no day of a year; it counts as none", key, day);
   return kNoDay;
-}
-
-int StoredCount(const std::string& key) {
-  const int stored = Prefs::GetInt(key);
-  const int count = std::clamp(stored, 0, kMostDays);
-  if (count != stored) log::Warning("The preference {} holds {} days; it counts {}", key, stored, count);
-  return count;
 }
 
 void Publish(const std::string& property, const std::string& preference, int value) {
@@ -42,7 +34,8 @@ void AdvanceDayCount(const std::string& property, int (*gain)(int last, int toda
   const int today = Host::Current().Clock().Now().DayOfYear(), last = StoredDay(stamp);
   const bool known = Prefs::HasKey(count);
   if (known && last == today) return;
-  Publish(property, count, known ? std::min(StoredCount(count) + gain(last, today), kMostDays) : 0);
+  Publish(property, count,
+          known ? std::min(Prefs::GetIntWithin(count, 0, kMostDays) + gain(last, today), kMostDays) : 0);
   Prefs::SetInt(stamp, today);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/host/prefs.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/data/record.h"
 #include "engine/host/host.h"
@@ -51,6 +53,17 @@ void Prefs::Set(std::string_view key, Value value) {
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) { return Current().Get(key, fallback); }
+
+int Prefs::GetIntWithin(std::string_view key, int lowest, int highest, int fallback) {
+  const int stored = GetInt(key, fallback);
+  const int held = std::clamp(stored, lowest, highest);
+  if (held != stored) {
+    log::Warning("The preference {} holds {}, beyond what the game makes; it is held to {}", key, stored,
+                 held);
+    SetInt(key, held);
+  }
+  return held;
+}
 float Prefs::GetFloat(std::string_view key, float fallback) { return Current().Get(key, fallback); }
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   return Current().Get(key, std::string(fallback));

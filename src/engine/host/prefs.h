@@ -19,6 +19,9 @@ class Prefs {
   ~Prefs();
 
   static int GetInt(std::string_view key, int fallback = 0);
+  // The file is outside input: a stored integer beyond what the game makes is warned of, held within
+  // [lowest, highest] and stored so.
+  static int GetIntWithin(std::string_view key, int lowest, int highest, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static void SetInt(std::string_view key, int value);

@@ -1,12 +1,9 @@
 #include "monetization/shop/boxes_shop_element.h"
 
-#include <algorithm>
-
 #include "core/audio/audio_controller.h"
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/data/table_checks.h"
-#include "engine/base/log.h"
 #include "engine/host/prefs.h"
 #include "engine/text/label.h"
 #include "meta/rewards/reward_panel_controller.h"
@@ -25,13 +22,7 @@ std::string CountKey(const std::string& boxId) { return BoxesShopElement::BOX_SH
 int BoxesShopElement::BoughtCount(const std::string& boxId) {
   // The preferences are outside input. So many boxes would cost the dearest price that a table may set.
   constexpr int kMostCounted = kMostOfACurrency / shop::kBoxPriceStep;
-  const int stored = Prefs::GetInt(CountKey(boxId));
-  const int count = std::clamp(stored, 0, kMostCounted);
-  if (count != stored) {
-    log::Warning("The shop holds a count of {} boxes {} bought; it counts {}", stored, boxId, count);
-    Prefs::SetInt(CountKey(boxId), count);
-  }
-  return count;
+  return Prefs::GetIntWithin(CountKey(boxId), 0, kMostCounted);
 }
 
 int BoxesShopElement::Price() const { return shop::BoxPrice(itemCost, BoughtCount(boxId)); }

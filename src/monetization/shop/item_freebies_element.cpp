@@ -7,7 +7,6 @@
 #include "core/bus/message_manager.h"
 #include "core/data/data_controller.h"
 #include "core/rewards/pay_rewards.h"
-#include "engine/base/log.h"
 #include "engine/draw/image.h"
 #include "engine/host/prefs.h"
 #include "engine/text/label.h"
@@ -30,14 +29,8 @@ constexpr int kItemShopMission = 10;
 }  // namespace
 
 int ItemFreebiesElement::Remaining(int slot, const ShopItemConfig& offer) {
-  const std::string key = ItemFreebiesController::RemainKey(slot);
-  const int left = Prefs::GetInt(key, offer.Limit);
-  const int held = std::clamp(left, 0, std::max(offer.Limit, 0));
-  if (held != left) {
-    log::Warning("The shop's offer {} has {} of {} left; it keeps {}", slot, left, offer.Limit, held);
-    Prefs::SetInt(key, held);
-  }
-  return held;
+  return Prefs::GetIntWithin(ItemFreebiesController::RemainKey(slot), 0, std::max(offer.Limit, 0),
+                             offer.Limit);
 }
 
 void ItemFreebiesElement::Init(std::optional<ShopItemConfig> offer, shop::Payment payment) {
