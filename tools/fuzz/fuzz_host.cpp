@@ -88,4 +88,10 @@ void CheckWalletAndBoards(const GameData& game) {
   }
 }
 
+void CheckPlayable(const GameData& game) {
+  if (game.Level < 1) Fail("a game below level 1");
+  if (game.IIDOnBoard.empty()) Fail("a game with nothing on its board");
+  CheckWalletAndBoards(game);
+}
+
 }  // namespace mg::fuzz

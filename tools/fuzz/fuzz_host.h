@@ -25,5 +25,7 @@ std::string_view Bytes(const uint8_t* data, size_t size);
 [[noreturn]] void Fail(std::string_view what);
 // Fails on a currency below zero, or on an item that is off its board or shares its cell with another.
 void CheckWalletAndBoards(const GameData& game);
+// The same, and fails on a game below level 1 or with nothing on its board: one that cannot be played.
+void CheckPlayable(const GameData& game);
 
 }  // namespace mg::fuzz

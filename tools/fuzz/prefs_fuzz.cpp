@@ -52,12 +52,6 @@ int CheckRead(std::string_view prefs) {
   return Prefs::GetInt(kKeptLevel, 1);
 }
 
-void CheckRecord(const GameData& game) {
-  if (game.Level < 1) fuzz::Fail("a game below level 1");
-  if (game.IIDOnBoard.empty()) fuzz::Fail("a game with nothing on its board");
-  fuzz::CheckWalletAndBoards(game);
-}
-
 }  // namespace
 }  // namespace mg
 
@@ -86,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Fail("the game does not load");
   }
   // A save below the highest level saved counts as an older one, which gives way to the backup or a new
-  // game; the game reaches one level past the last of its table.
-  const bool mayGiveWay = keptLevel > savedLevel && Data().GetPlayerLevelData(keptLevel - 1);
+  // game; the game reaches the story's end and no further.
+  const bool mayGiveWay = keptLevel > savedLevel && keptLevel <= GameData::kLastLevel;
   if (Data().Level() != savedLevel && !mayGiveWay) fuzz::Fail("the player's save gave way");
-  CheckRecord(Data().GetGameData());
+  fuzz::CheckPlayable(Data().GetGameData());
   fuzz::PlayAMinute(driver);
   fuzz::VisitShop(driver);
-  CheckRecord(Data().GetGameData());
+  fuzz::CheckPlayable(Data().GetGameData());
   // A player who has paid is shown no app-open ad, which the game reports as an error of its own.
   std::vector<std::string> errors = driver.Errors();
   std::erase_if(errors, [](const std::string& line) { return line.ends_with(kNoAppOpenAd); });

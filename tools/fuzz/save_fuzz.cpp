@@ -2,10 +2,10 @@
 // out and read back to the same text, or a save would drift from launch to launch.
 #include "core/records/game_data.h"
 #include "tools/fuzz/fuzz_host.h"
-#include "tools/fuzz/number_extremes.h"
+#include "tools/fuzz/value_change.h"
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  return mg::fuzz::ChangeANumber(data, size, maxSize, seed);
+  return mg::fuzz::ChangeOneValue(data, size, maxSize, seed, 0, mg::fuzz::Change::NumberToExtreme);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -16,7 +16,7 @@
 #include "tools/drive/driver.h"
 #include "tools/fuzz/fuzz_host.h"
 #include "tools/fuzz/minute_of_play.h"
-#include "tools/fuzz/number_extremes.h"
+#include "tools/fuzz/value_change.h"
 
 namespace mg {
 namespace {
@@ -38,17 +38,11 @@ struct PlayFolder {
   }
 };
 
-void CheckRecord(const GameData& game) {
-  if (game.Level < 1) fuzz::Fail("a game below level 1");
-  if (game.IIDOnBoard.empty()) fuzz::Fail("a game with nothing on its board");
-  fuzz::CheckWalletAndBoards(game);
-}
-
 }  // namespace
 }  // namespace mg
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  return mg::fuzz::ChangeANumber(data, size, maxSize, seed);
+  return mg::fuzz::ChangeOneValue(data, size, maxSize, seed, 0, mg::fuzz::Change::NumberToExtreme);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -78,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!driver.WaitUntil([] { return Data().isInitData && fuzz::HasLoaded(scene::kDecoration); }, 20)) {
     fuzz::Fail("the game does not load");
   }
-  CheckRecord(Data().GetGameData());
+  fuzz::CheckPlayable(Data().GetGameData());
   fuzz::PlayAMinute(driver);
-  CheckRecord(Data().GetGameData());
+  fuzz::CheckPlayable(Data().GetGameData());
   if (const std::vector<std::string> errors = driver.Errors(); !errors.empty()) fuzz::Fail(errors.front());
   return 0;
 }

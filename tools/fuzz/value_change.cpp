@@ -20,12 +20,19 @@ namespace {
 // they are kept rare.
 constexpr unsigned kByteChangeEvery = 16;
 
+constexpr long long kExtremes[] = {INT_MIN, INT_MIN + 1LL, -2, -1, 0, 1, INT_MAX - 1LL, INT_MAX};
+
 class ValueChange {
  public:
   explicit ValueChange(unsigned seed) : random_(seed) {}
 
-  bool Apply(nlohmann::json& table) {
+  bool Apply(nlohmann::json& table, Change change) {
     Collect(table);
+    return change == Change::NumberToExtreme ? MakeANumberExtreme() : ChangeAnyValue();
+  }
+
+ private:
+  bool ChangeAnyValue() {
     if (values_.empty()) return false;
     nlohmann::json& value = *values_[Pick(values_.size())];
     if (value.is_number_integer()) {
@@ -46,8 +53,25 @@ class ValueChange {
     return true;
   }
 
- private:
-  // Tables and preferences are shallow; the depth bound keeps a fuzzed text's nesting off the stack.
+  bool MakeANumberExtreme() {
+    std::vector<nlohmann::json*> numbers;
+    for (nlohmann::json* value : values_) {
+      if (value->is_number() || IsNumberText(*value)) numbers.push_back(value);
+    }
+    if (numbers.empty()) return false;
+    nlohmann::json& number = *numbers[Pick(numbers.size())];
+    const long long extreme = kExtremes[Pick(std::size(kExtremes))];
+    number = number.is_string() ? nlohmann::json(std::to_string(extreme)) : nlohmann::json(extreme);
+    return true;
+  }
+
+  static bool IsNumberText(const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    return !text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos;
+  }
+
+  // Records, tables and preferences are shallow; the depth bound keeps a fuzzed text's nesting off the stack.
   void Collect(nlohmann::json& value, int depth = 0) {
     values_.push_back(&value);
     if (value.is_string()) texts_.push_back(value.get_ptr<const std::string*>());
@@ -88,11 +112,12 @@ class ValueChange {
 
 }  // namespace
 
-size_t ChangeOneValue(uint8_t* data, size_t size, size_t maxSize, unsigned seed, size_t prefix) {
+size_t ChangeOneValue(uint8_t* data, size_t size, size_t maxSize, unsigned seed, size_t prefix,
+                      Change change) {
   if (size > prefix && seed % kByteChangeEvery != 0) {
     try {
       nlohmann::json value = nlohmann::json::parse(data + prefix, data + size);
-      if (ValueChange(seed).Apply(value)) {
+      if (ValueChange(seed).Apply(value, change)) {
         const std::string text = value.dump();
         if (text.size() + prefix <= maxSize) {
           std::memcpy(data + prefix, text.data(), text.size());
