@@ -53,6 +53,14 @@ class SignInJourney : public GameTest {
     Tap("LoginPanel/LoginFacebook");
     RunFor(0.5);
   }
+  // The first sign-in of an account whose cloud holds nothing: the welcome gift is claimed, and the game
+  // reloads.
+  void SignInAsANewAccount() {
+    SignIn();
+    WaitFor("LoginPanel/Claim");
+    Tap("LoginPanel/Claim");
+    WaitForHome();
+  }
   void WaitForHome() {
     RunUntil([] {
       const auto scenes = SceneController::Instance();
@@ -112,10 +120,7 @@ TEST_F(SignInJourney, ACloudCopyBeyondTheStorysEndDoesNotReplaceThePlayersGame) 
 
 TEST_F(SignInJourney, TheNextLaunchKeepsTheSignInUntilThePlayerLogsOut) {
   OpenHome();
-  SignIn();
-  WaitFor("LoginPanel/Claim");
-  Tap("LoginPanel/Claim");
-  WaitForHome();
+  SignInAsANewAccount();
   Restart();
   WaitForHome();
   RunFor(2);
@@ -240,10 +245,7 @@ TEST_F(SignInJourney, AnAppleSignInIsTakenUpAgainAtLaunchOnceItsCloudCopyWasComp
 // Whether the player goes on or closes the panel, the café on screen is then the one the cloud gave.
 TEST_F(SignInJourney, ASaveMadeInOneFolderArrivesInAnotherThroughSignIn) {
   OpenHome();
-  SignIn();
-  WaitFor("LoginPanel/Claim");
-  Tap("LoginPanel/Claim");
-  WaitForHome();
+  SignInAsANewAccount();
   Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
   Data().SetLevel(3);
   Data().SaveData(true);
@@ -281,10 +283,7 @@ TEST_F(SignInJourney, ARecordFromTheCloudKeepsItsTimersOnAnotherDevice) {
   Prefs::SetString("GameClockLag", "10800");
   Restart();
   WaitForHome();
-  SignIn();
-  WaitFor("LoginPanel/Claim");
-  Tap("LoginPanel/Claim");
-  WaitForHome();
+  SignInAsANewAccount();
   Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
   Data().SetLevel(3);
   Data().ActiveInfinityEnergy(7200);
@@ -362,10 +361,7 @@ TEST_F(SignInJourney, ARecordPutInPlaceWithoutAComparisonIsNotUploaded) {
     options.dataFolder = player.Path();
     std::filesystem::remove(cloud.Path() + "/test-baker.json");
     OpenHome();
-    SignIn();
-    WaitFor("LoginPanel/Claim");
-    Tap("LoginPanel/Claim");
-    WaitForHome();
+    SignInAsANewAccount();
     Data().GetGameData().DoneTasks = {"0_1_1", "0_2_1"};
     Data().SetLevel(3);
     Data().SaveData();
@@ -444,10 +440,7 @@ TEST_F(SignInJourney, AFailedSignInSaysWhyAndChangesNothing) {
 
 TEST_F(SignInJourney, DeletingTheAccountStartsAfreshAndKeepsWhatIsNotASave) {
   OpenHome();
-  SignIn();
-  WaitFor("LoginPanel/Claim");
-  Tap("LoginPanel/Claim");
-  WaitForHome();
+  SignInAsANewAccount();
   Prefs::SetInt("music_audio", 0);
   folder.Write("keepsake.txt", "not a save");
   const int gems = Data().Gem();
@@ -465,10 +458,7 @@ TEST_F(SignInJourney, DeletingTheAccountStartsAfreshAndKeepsWhatIsNotASave) {
 // A deletion that breaks says why, and gives the player the question back.
 TEST_F(SignInJourney, AFailedDeletionSaysWhyAndAsksAgain) {
   OpenHome();
-  SignIn();
-  WaitFor("LoginPanel/Claim");
-  Tap("LoginPanel/Claim");
-  WaitForHome();
+  SignInAsANewAccount();
   UseCloud(R"("cloudDatabase": "fail")");
   Restart();
   WaitForHome();

@@ -70,6 +70,16 @@ class HomeJourney : public GameTest {
     AddFurnitureOf(5);
   }
 
+  // On the board, serves that order and opens the level panel, which offers the doubled level-up.
+  void ServeTheLastOrderAndOpenTheLevelUp() {
+    GoTo(scene::kMerge, "Play");
+    WaitFor("Serve");
+    Tap("Serve");
+    RunFor(kFlights);
+    Tap("Level");
+    WaitFor("LevelUpDouble");
+  }
+
   // At `level`, with its orders all done and its furniture in the save.
   void AtFinishedLevel(int level) {
     save.Level = level;
@@ -204,12 +214,7 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
   OpenHome();
   EXPECT_EQ(Data().Level(), 5);
 
-  GoTo(scene::kMerge, "Play");
-  WaitFor("Serve");
-  Tap("Serve");
-  RunFor(kFlights);
-  Tap("Level");
-  WaitFor("LevelUpDouble");
+  ServeTheLastOrderAndOpenTheLevelUp();
   const int gold = Data().Gold(), energy = Data().Energy();
   Tap("LevelUpDouble");
   WatchVideo();
@@ -231,12 +236,7 @@ TEST_F(HomeJourney, TheDoubledLevelUpServesTheLastOrderAndPaysTwice) {
 TEST_F(HomeJourney, TheDoubledLevelUpSurvivesAKillBeforeTheCafeHasLoaded) {
   AtLevelFiveWithItsLastOrderOnTheBoard();
   OpenHome();
-  GoTo(scene::kMerge, "Play");
-  WaitFor("Serve");
-  Tap("Serve");
-  RunFor(kFlights);
-  Tap("Level");
-  WaitFor("LevelUpDouble");
+  ServeTheLastOrderAndOpenTheLevelUp();
   const int gold = Data().Gold();
   Tap("LevelUpDouble");
   WatchVideo();

@@ -1,9 +1,8 @@
 // The sign-in panel, and the log-out and delete-account popups that share its controller. It moves from its
 // first state to "ProcessingState" on a sign-in button, and ends in "FailState", "NewAccountState" or
 // "WelcomeBackState"; from these two, claiming the welcome gift, going on or closing reloads the game
-// through "Reset". The
-// delete-account popup goes from its question to "ProcessingState", and to "FailState" when the deletion
-// breaks.
+// through "Reset". The delete-account popup goes from its question to "ProcessingState", and to "FailState"
+// when the deletion breaks.
 #pragma once
 
 #include <string>

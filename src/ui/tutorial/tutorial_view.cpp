@@ -319,16 +319,16 @@ class TutorialEnding : public Component {
   }
 };
 
-}  // namespace
-
 // A popup dims what lies behind it.
-static bool HasOpenPopup(const Node& node) {
+bool HasOpenPopup(const Node& node) {
   for (const Node* child : node.Children()) {
     if (!child->IsShown()) continue;
     if (child->name == "Dim" || HasOpenPopup(*child)) return true;
   }
   return false;
 }
+
+}  // namespace
 
 bool AtHome() {
   const auto home = MainMenuState::Instance();
